@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file writes that never leave a half-written file: the bytes go to the path plus
+// ".tmp", are flushed to disk, then renamed over the path in one step. Missing folders are
+// made. On failure the old file is untouched, the temporary file is removed, and the reason
+// is given in error.
+class AtomicFile {
+ public:
+  static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+  static std::filesystem::path TempPath(const std::filesystem::path& path);
+};
+
+}  // namespace engine

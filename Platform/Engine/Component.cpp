@@ -1,0 +1,55 @@
+#include "Platform/Engine/Component.h"
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Object.h"
+
+namespace engine {
+
+Component::~Component() {
+  for (auto& s : routines_) {
+    if (s->scheduler) s->scheduler->Kill(s);
+  }
+}
+
+Engine& Component::GetEngine() const { return object_->GetEngine(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled || !IsAlive()) return;
+  enabled_ = enabled;
+  if (!awoken_ || !object_->ActiveInHierarchy()) return;
+  if (enabled && !enableNotified_) {
+    enableNotified_ = true;
+    GetEngine().Guard(this, "OnEnable", [this] { OnEnable(); });
+  } else if (!enabled && enableNotified_) {
+    enableNotified_ = false;
+    GetEngine().Guard(this, "OnDisable", [this] { OnDisable(); });
+  }
+}
+
+bool Component::IsActiveAndEnabled() const { return IsAlive() && enabled_ && object_->ActiveInHierarchy(); }
+
+RoutineRef Component::StartRoutine(Routine routine) {
+  if (!routine) return {};
+  if (!IsAlive() || !object_->ActiveInHierarchy()) {
+    Log::Warning("routine not started: " + object_->Path() + " is hidden or destroyed");
+    return {};
+  }
+  Scheduler& scheduler = GetEngine().Routines();
+  auto state = scheduler.Adopt(*this, std::move(routine));
+  RoutineRef ref(state);
+  scheduler.Resume(std::move(state));
+  return ref;
+}
+
+void Component::StopRoutine(const RoutineRef& routine) { routine.Stop(); }
+
+void Component::StopAllRoutines() { EndRoutines(); }
+
+void Component::EndRoutines() {
+  auto routines = std::move(routines_);
+  routines_.clear();
+  for (auto& s : routines) s->scheduler->Kill(s);
+}
+
+}  // namespace engine

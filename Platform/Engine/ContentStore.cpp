@@ -1,0 +1,47 @@
+#include "Platform/Engine/ContentStore.h"
+
+namespace engine {
+
+bool ContentStore::Normalise(std::string_view path, std::string& out) {
+  out.clear();
+  if (path.empty() || path.front() == '/') return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    auto part = path.substr(start, end - start);
+    if (part == "..") return false;
+    if (!part.empty() && part != ".") {
+      if (!out.empty()) out += '/';
+      out.append(part);
+    }
+    start = end + 1;
+  }
+  return !out.empty();
+}
+
+bool ContentStore::Exists(std::string_view path, std::string_view extension) const {
+  std::string key;
+  if (!Normalise(path, key)) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(root_ / (key + std::string(extension)), ec);
+}
+
+size_t ContentStore::ReleaseUnused() {
+  size_t released = 0;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.use_count() == 1) {
+      it = cache_.erase(it);
+      ++released;
+    } else {
+      ++it;
+    }
+  }
+  return released;
+}
+
+void ContentStore::ReportOnce(const std::string& key, const std::string& message) {
+  if (reported_.insert(key).second) Log::Error(message);
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+
+#include "Platform/Engine/Asset.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Log.h"
+
+namespace engine {
+
+// Assets by content path (no extension) under one root folder, cached by normalised path and
+// type. One error policy: a missing, unreadable or wrong-type asset yields none and is logged
+// once per path; it is never an empty success.
+class ContentStore {
+ public:
+  explicit ContentStore(std::filesystem::path root) : root_(std::move(root)) {}
+
+  template <class T>
+  std::shared_ptr<T> Load(std::string_view path) {
+    static_assert(std::is_base_of_v<Asset, T>);
+    std::string key;
+    if (!Normalise(path, key)) {
+      ReportOnce(std::string(path), "content path \"" + std::string(path) + "\" is not a plain relative path");
+      return nullptr;
+    }
+    const auto cacheKey = std::make_pair(std::type_index(typeid(T)), key);
+    if (auto it = cache_.find(cacheKey); it != cache_.end()) return std::static_pointer_cast<T>(it->second);
+    const auto file = root_ / (key + std::string(T::kExtension));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      ReportOnce(key + std::string(T::kExtension), "missing asset: " + key + std::string(T::kExtension));
+      return nullptr;
+    }
+    std::string error;
+    std::shared_ptr<T> asset = T::LoadFile(file, *this, error);
+    if (!asset) {
+      ReportOnce(key + std::string(T::kExtension), error.empty() ? file.string() + ": cannot be loaded" : error);
+      return nullptr;
+    }
+    asset->path_ = key;
+    cache_[cacheKey] = asset;
+    return asset;
+  }
+
+  bool Exists(std::string_view path, std::string_view extension) const;
+  const std::filesystem::path& Root() const { return root_; }
+  // Drops every cached asset that nothing else holds; returns how many went.
+  size_t ReleaseUnused();
+  size_t CachedCount() const { return cache_.size(); }
+
+  // "a//b/" -> "a/b"; refuses absolute paths and "..".
+  static bool Normalise(std::string_view path, std::string& out);
+
+ private:
+  void ReportOnce(const std::string& key, const std::string& message);
+
+  std::filesystem::path root_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache_;
+  std::set<std::string> reported_;
+};
+
+template <class A>
+std::shared_ptr<A> FieldReader::LoadAsset(std::string_view path) const {
+  return Content().template Load<A>(path);
+}
+
+}  // namespace engine

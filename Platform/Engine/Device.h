@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Engine/LinkOpener.h"
+#include "Platform/Engine/Preferences.h"
+#include "Platform/Engine/Random.h"
+#include "Platform/Engine/SystemLanguage.h"
+
+namespace engine {
+
+// What the game asks of the phone: screen size, language, data folder, preference store,
+// random source, links, version and a forced collection.
+class Device {
+ public:
+  struct Settings {
+    int screenWidth = 640;
+    int screenHeight = 1136;
+    std::optional<SystemLanguage> language;        // else from the locale
+    std::optional<std::filesystem::path> dataDir;  // else the XDG data folder
+    std::optional<uint64_t> seed;                  // else seeded from the OS
+    std::unique_ptr<LinkOpener> linkOpener;        // else the system opener
+    std::string version = "0.1.0";
+  };
+
+  explicit Device(Settings settings);
+
+  int ScreenWidth() const { return width_; }
+  int ScreenHeight() const { return height_; }
+  void SetScreenSize(int width, int height);
+
+  SystemLanguage Language() const { return language_; }
+  void SetLanguageOverride(SystemLanguage language) { language_ = language; }
+  // From LC_ALL, LC_MESSAGES, then LANG, as the C library would.
+  static SystemLanguage LanguageFromEnvironment();
+
+  // Made on first use.
+  const std::filesystem::path& PersistentDataPath() const { return dataDir_; }
+  static std::filesystem::path DefaultDataDir();
+
+  Preferences& Prefs() { return prefs_; }
+  Random& Rand() { return random_; }
+  LinkOpener& Links() { return *links_; }
+  bool OpenUrl(std::string_view url) { return links_->Open(url); }
+  const std::string& Version() const { return version_; }
+
+  // A forced full collection: the game asks for one after each screen change. There is no
+  // collector; the hook lets tests and tools see when it is asked for.
+  void Collect();
+  int CollectCount() const { return collectCount_; }
+  void SetCollectHook(std::function<void()> hook) { collectHook_ = std::move(hook); }
+
+  bool MultiTouchEnabled() const { return multiTouch_; }
+  void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+
+ private:
+  int width_;
+  int height_;
+  SystemLanguage language_;
+  std::filesystem::path dataDir_;
+  Preferences prefs_;
+  Random random_;
+  std::unique_ptr<LinkOpener> links_;
+  std::string version_;
+  std::function<void()> collectHook_;
+  int collectCount_ = 0;
+  bool multiTouch_ = true;
+};
+
+}  // namespace engine

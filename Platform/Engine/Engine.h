@@ -1,0 +1,164 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Engine/AsyncOperation.h"
+#include "Platform/Engine/Backend.h"
+#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/ComponentRegistry.h"
+#include "Platform/Engine/ContentStore.h"
+#include "Platform/Engine/Device.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Scheduler.h"
+#include "Platform/Engine/Template.h"
+
+namespace engine {
+
+struct EngineSettings {
+  std::filesystem::path contentRoot = "Content";
+  Device::Settings device;
+  std::unique_ptr<Backend> backend;  // none: the caller steps with an explicit frame time
+};
+
+// Owns the object tree, the scenes, the routines, the content and the device, and runs the
+// frame loop. One engine is live at a time; Engine::Current reaches it (the engine's registry).
+//
+// One frame, in this order (Step):
+//   1. take the frame time and the frame's input;
+//      complete the engine operations asked for in earlier frames (scene loads with their
+//      objects' awake hooks, scene unloads, asset releases);
+//   2. start the components added before this frame;
+//   3. update: components with a lower execution order (the UI event dispatch) first, then
+//      every other component in the order it was added;
+//   4. resume routines: one-frame waits begun in an earlier frame, timed waits that are due
+//      and waits on operations that completed, in the order they began waiting; a routine
+//      that ends resumes its waiters at once;
+//   5. advance self-running animation states;
+//   6. carry out end-of-frame destroys, then free what was destroyed;
+//   7. lay out and render.
+class Engine {
+ public:
+  explicit Engine(EngineSettings settings);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  ComponentRegistry& Components() { return registry_; }
+  ContentStore& Content() { return content_; }
+  Device& GetDevice() { return device_; }
+  Scheduler& Routines() { return scheduler_; }
+  Backend* GetBackend() const { return backend_.get(); }
+  const Clock& Time() const { return clock_; }
+  float DeltaTime() const { return clock_.deltaTime; }
+  uint64_t FrameCount() const { return clock_.frame; }
+
+  // Objects. A new object without a parent becomes a root of the active scene.
+  Object* CreateObject(std::string name, Object* parent = nullptr);
+  // A fresh copy of the template named "<root name>(Clone)", placed under parent keeping its
+  // authored local placement; references inside it point into the copy.
+  Object* Instantiate(const Template& source, Object* parent = nullptr);
+  // A deep copy of a live object; references inside the copied subtree are re-wired.
+  Object* Instantiate(const Object& original, Object* parent = nullptr);
+  // At the end of the current frame; until then the target stays alive.
+  void Destroy(Object* object);
+  void Destroy(Component* component);
+  // Now: hooks run, handles read as none at once.
+  void DestroyImmediate(Object* object);
+  void DestroyImmediate(Component* component);
+  // Moves a root object to the persistent scene, which is never unloaded.
+  void MarkPersistent(Object* object);
+  // The first active object with the name, over the loaded scenes and the persistent one.
+  Object* FindActiveObject(std::string_view name) const;
+  // "Root/Child/Grandchild" over every scene, hidden objects included.
+  Object* FindByPath(std::string_view path) const;
+
+  // Scenes: Content/Scene/<name>.json. Loads complete on a later frame.
+  AsyncOperation LoadSceneAsync(std::string_view name);
+  AsyncOperation UnloadSceneAsync(std::string_view name);
+  // Loads at once; for the first scene, before the first frame. Becomes active if none is.
+  bool LoadScene(std::string_view name);
+  Scene* GetScene(std::string_view name) const;
+  std::vector<Scene*> Scenes() const;
+  Scene* ActiveScene() const { return active_; }
+  bool SetActiveScene(Scene* scene);
+  Scene& PersistentScene() { return *persistent_; }
+
+  // Drops cached assets that nothing holds; completes on a later frame.
+  AsyncOperation ReleaseUnusedAssets();
+
+  void Step(float deltaTime);
+  // With the backend's frame time.
+  void Step();
+
+  // Runs game code at the engine's boundary: an exception is logged with the object's path
+  // and the loop goes on. Returns false when it threw.
+  template <class F>
+  bool Guard(const Component* where, std::string_view hook, F&& f) noexcept {
+    try {
+      f();
+      return true;
+    } catch (const std::exception& e) {
+      ReportException(where, hook, e.what());
+    } catch (...) {
+      ReportException(where, hook, "unknown exception");
+    }
+    return false;
+  }
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend class TemplateBuilder;
+  friend class ObjectCloner;
+
+  struct PendingOperation {
+    enum class Kind { LoadScene, UnloadScene, ReleaseAssets } kind;
+    std::string scene;
+    AsyncOperation operation;
+  };
+
+  void Register(Component* component);
+  Scene& SceneForNewRoot();
+  Object* Place(std::unique_ptr<Object> object, Object* parent);
+  Scene* BuildScene(std::string_view name, std::string& error);
+  void CompleteOperations();
+  void StartComponents();
+  void UpdateComponents();
+  void RunPendingDestroys();
+  void FreeDestroyed();
+  void Teardown(Object* object);
+  void TeardownComponent(Component* component);
+  std::unique_ptr<Object> Detach(Object* object);
+  void ReportException(const Component* where, std::string_view hook, std::string_view what);
+
+  Clock clock_;
+  ComponentRegistry registry_;
+  ContentStore content_;
+  Device device_;
+  Scheduler scheduler_;
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  std::vector<PendingOperation> operations_;
+  std::vector<Component*> components_;  // in the order added; dead ones dropped at safe points
+  uint64_t nextSerial_ = 1;
+  size_t unstarted_ = 0;
+  std::vector<Ref<Object>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<std::unique_ptr<Object>> freedObjects_;
+  std::vector<std::unique_ptr<Component>> freedComponents_;
+  std::vector<std::unique_ptr<Scene>> freedScenes_;
+  Engine* previous_ = nullptr;
+  bool stepping_ = false;
+};
+
+}  // namespace engine

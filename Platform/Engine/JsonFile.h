@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Reads a content JSON file whose top level is an object with "kind" equal to the expected
+// kind. On failure gives nothing and a one-line reason that names the file.
+class JsonFile {
+ public:
+  static std::optional<nlohmann::json> Read(const std::filesystem::path& file, std::string_view kind, std::string& error);
+  static std::optional<nlohmann::json> Parse(const std::filesystem::path& file, std::string& error);
+};
+
+}  // namespace engine
