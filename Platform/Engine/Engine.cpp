@@ -413,6 +413,7 @@ void Engine::Step(float deltaTime) {
   clock_.deltaTime = deltaTime;
   clock_.time += deltaTime;
   if (backend_) backend_->PollInput(*this);
+  mainThread_.Drain();
   CompleteOperations();
   // 2. start
   StartComponents();

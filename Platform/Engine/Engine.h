@@ -12,9 +12,11 @@
 #include "Platform/Engine/ComponentRegistry.h"
 #include "Platform/Engine/ContentStore.h"
 #include "Platform/Engine/Device.h"
+#include "Platform/Engine/MainThreadQueue.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Scheduler.h"
+#include "Platform/Engine/SingletonRegistry.h"
 #include "Platform/Engine/Template.h"
 
 namespace engine {
@@ -29,7 +31,7 @@ struct EngineSettings {
 // frame loop. One engine is live at a time; Engine::Current reaches it (the engine's registry).
 //
 // One frame, in this order (Step):
-//   1. take the frame time and the frame's input;
+//   1. take the frame time and the frame's input; run work posted to the main thread;
 //      complete the engine operations asked for in earlier frames (scene loads with their
 //      objects' awake hooks, scene unloads, asset releases);
 //   2. start the components added before this frame;
@@ -55,6 +57,9 @@ class Engine {
   ContentStore& Content() { return content_; }
   Device& GetDevice() { return device_; }
   Scheduler& Routines() { return scheduler_; }
+  SingletonRegistry& Singletons() { return singletons_; }
+  // Work posted from any thread runs at the start of the next frame.
+  MainThreadQueue& MainThread() { return mainThread_; }
   Backend* GetBackend() const { return backend_.get(); }
   const Clock& Time() const { return clock_; }
   float DeltaTime() const { return clock_.deltaTime; }
@@ -144,6 +149,8 @@ class Engine {
   ContentStore content_;
   Device device_;
   Scheduler scheduler_;
+  SingletonRegistry singletons_;
+  MainThreadQueue mainThread_;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Engine.h"
+
+// Base of the application-wide managers: the first instance of T registers itself, is kept
+// across every scene change and runs OnAwake; later instances stay unregistered.
+template <class T>
+class MonoSingleton : public engine::Component {
+ public:
+  // The registered instance, or none; never creates one.
+  static T* Instance() {
+    auto* e = engine::Engine::CurrentOrNull();
+    return e ? e->Singletons().Get<T>() : nullptr;
+  }
+
+ protected:
+  virtual void OnAwake() {}
+
+  void Awake() final {
+    auto& slots = GetEngine().Singletons();
+    if (slots.Get<T>()) return;
+    slots.Set<T>(static_cast<T*>(this));
+    GetEngine().MarkPersistent(&Owner());
+    OnAwake();
+  }
+};
