@@ -41,7 +41,7 @@ function(tw_test name)
     add_dependencies(tsan_tests ${name})
   endif()
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${labels}" TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()
