@@ -34,7 +34,7 @@ struct EngineSettings {
 //   1. take the frame time and the frame's input; run work posted to the main thread;
 //      complete the engine operations asked for in earlier frames (scene loads with their
 //      objects' awake hooks, scene unloads, asset releases);
-//   2. start the components added before this frame;
+//   2. start the components added before this phase (a scene loaded in phase 1 starts now);
 //   3. update: components with a lower execution order (the UI event dispatch) first, then
 //      every other component in the order it was added;
 //   4. resume routines: one-frame waits begun in an earlier frame, timed waits that are due

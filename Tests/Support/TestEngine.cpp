@@ -33,7 +33,8 @@ std::unique_ptr<engine::Engine> MakeEngine(const TestEngine::Options& options, c
 TestEngine::TestEngine(Options options)
     : engine_(MakeEngine(options, data_.Path(), links_)), timeline_(*engine_) {}
 
-TestEngine::~TestEngine() = default;
+// The engine goes first: its teardown runs OnDestroy hooks that may still write to the timeline.
+TestEngine::~TestEngine() { engine_.reset(); }
 
 void TestEngine::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine_->Step();
