@@ -87,7 +87,7 @@ TEST_F(ObjectTest, ADestroyedObjectOrComponentReadsAsNoneThroughEveryHandle) {
   EXPECT_FALSE(probeRef);
   EXPECT_FALSE(asComponent);
   EXPECT_TRUE(probeRef == nullptr);
-  EXPECT_THROW(probeRef->label, engine::NullReference);
+  EXPECT_THROW((void)probeRef->label, engine::NullReference);
   EXPECT_FALSE(probeRef.As<engine::Component>());
   e.Step();  // the memory goes at the safe point; the handles stay none
   EXPECT_FALSE(childRef);
