@@ -54,11 +54,10 @@ TEST(PreferencesTest, AnEmptyOrDamagedFileReadsAsEmpty) {
 
 TEST(PreferencesTest, AWriteThatFailsKeepsTheValueInMemory) {
   TempDir dir;
-  std::filesystem::create_directory(dir.Path() / "ro");
-  std::filesystem::permissions(dir.Path() / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  // A file where the folder should be fails for every user, root included.
+  WriteFile(dir.Path() / "blocked", "");
   engine::LogCapture log;
-  Preferences prefs(dir.Path() / "ro" / "prefs.json");
+  Preferences prefs(dir.Path() / "blocked" / "prefs.json");
   prefs.SetInt("A", 1);
   EXPECT_EQ(prefs.GetInt("A"), 1);
   EXPECT_EQ(log.Count("preferences not saved"), 1);
