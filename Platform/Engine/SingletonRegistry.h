@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <typeindex>
 
 #include "Platform/Engine/Component.h"
@@ -8,9 +9,10 @@
 
 namespace engine {
 
-// One slot per class for the game's application-wide components. Kept by the engine, so a
-// new engine (a test, a restart) starts with every slot empty; a slot whose component was
-// destroyed reads as none.
+// One slot per class for the game's application-wide components, and one shared plain object
+// per class for state the game keeps for the whole run (tables with live rows). Kept by the
+// engine, so a new engine (a test, a restart) starts empty; a slot whose component was destroyed
+// reads as none.
 class SingletonRegistry {
  public:
   template <class T>
@@ -27,8 +29,17 @@ class SingletonRegistry {
     slots_.erase(std::type_index(typeid(T)));
   }
 
+  // The run's one T, made on first use.
+  template <class T>
+  T& Shared() {
+    auto& p = shared_[std::type_index(typeid(T))];
+    if (!p) p = std::make_shared<T>();
+    return *std::static_pointer_cast<T>(p);
+  }
+
  private:
   std::map<std::type_index, Ref<Component>> slots_;
+  std::map<std::type_index, std::shared_ptr<void>> shared_;
 };
 
 }  // namespace engine

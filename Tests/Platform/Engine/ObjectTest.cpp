@@ -153,3 +153,24 @@ TEST_F(ObjectTest, ComponentsAreFoundByTypeAndByRegisteredName) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Table {
+  int uses = 0;
+};
+
+TEST(SingletonRegistryTest, SlotsReadNoneOnceTheirComponentGoesAndSharedObjectsLiveWithTheEngine) {
+  testing_support::TestEngine e;
+  auto* p = e->CreateObject("P")->AddComponent<engine_test::Probe>();
+  e->Singletons().Set(p);
+  EXPECT_EQ(e->Singletons().Get<engine_test::Probe>(), p);
+  e->DestroyImmediate(&p->Owner());
+  EXPECT_EQ(e->Singletons().Get<engine_test::Probe>(), nullptr);
+  e->Singletons().Shared<Table>().uses++;
+  EXPECT_EQ(e->Singletons().Shared<Table>().uses, 1);
+  testing_support::TestEngine fresh;
+  EXPECT_EQ(fresh->Singletons().Shared<Table>().uses, 0);
+}
+
+}  // namespace
