@@ -18,7 +18,7 @@ class MonoSingleton : public engine::Component {
   virtual void OnAwake() {}
 
   void Awake() final {
-    auto& slots = GetEngine().Singletons();
+    engine::SingletonRegistry& slots = GetEngine().Singletons();
     if (slots.Get<T>()) return;
     slots.Set<T>(static_cast<T*>(this));
     GetEngine().MarkPersistent(&Owner());

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "Application/Scripts/System/MonoSingleton.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Template.h"
+
+// Turns content paths into assets and new scene objects. Each kind of asset lives under its
+// own folder prefix; a missing asset yields none. Keeps no state or cache of its own.
+class AppResourceManager : public MonoSingleton<AppResourceManager> {
+  ENGINE_COMPONENT(AppResourceManager)
+
+ public:
+  static constexpr std::string_view PrefabFolder = "Prefab/";
+  static constexpr std::string_view AnimatorFolder = "Animator/";
+  static constexpr std::string_view AudioFolder = "Audio/";
+  static constexpr std::string_view ScriptableObjectFolder = "ScriptableObject/";
+
+  // The asset of type T at the whole path (sprites use this directly), or none.
+  template <class T>
+  static std::shared_ptr<T> LoadResource(std::string_view path_) {
+    auto* e = engine::Engine::CurrentOrNull();
+    return e ? LoadFrom<T>(*e, path_) : nullptr;
+  }
+  // Data assets: text tables and character lists.
+  template <class T>
+  static std::shared_ptr<T> LoadAsset(std::string_view path_) {
+    return LoadResource<T>(Join(ScriptableObjectFolder, path_));
+  }
+  static std::shared_ptr<engine::Template> LoadPrefab(std::string_view path_);
+  template <class Clip>
+  static std::shared_ptr<Clip> LoadAnimationClip(std::string_view path_) {
+    return LoadResource<Clip>(Join(AnimatorFolder, path_));
+  }
+  template <class Clip>
+  static std::shared_ptr<Clip> LoadAudioClip(std::string_view path_) {
+    return LoadResource<Clip>(Join(AudioFolder, path_));
+  }
+
+  // A new instance of the template at "Prefab/" + path_, placed under parent_ when both
+  // exist; without a parent it stays a root of the active scene. None when missing.
+  engine::Object* CreatePrefab(std::string_view path_, engine::Object* parent_);
+  engine::Object* CreatePrefab(const engine::Template& prefab_, engine::Object* parent_);
+  // A new instance of the template at the whole path, at the world origin, without "(Clone)".
+  engine::Object* CreateInstance(std::string_view path_);
+  // A private copy of the animation controller at "Animator/" + path_, or none.
+  template <class Controller>
+  std::shared_ptr<Controller> CreateRuntimeAnimator(std::string_view path_) {
+    static_assert(std::is_copy_constructible_v<Controller>);
+    auto source = LoadFrom<Controller>(GetEngine(), Join(AnimatorFolder, path_));
+    if (!source) return nullptr;
+    auto copy = std::make_shared<Controller>(*source);
+    if constexpr (requires { copy->Name(); copy->SetName(std::string()); }) {
+      copy->SetName(WithoutClone(std::string(copy->Name())));
+    }
+    return copy;
+  }
+
+  // The name with every "(Clone)" removed.
+  static std::string WithoutClone(std::string name);
+
+ private:
+  template <class T>
+  static std::shared_ptr<T> LoadFrom(engine::Engine& e, std::string_view path) {
+    return e.Content().Load<T>(path);
+  }
+  static std::string Join(std::string_view folder, std::string_view path);
+  // The engine's instance moved to the world origin, unrotated, renamed after its template.
+  static engine::Object* AtOrigin(engine::Object* instance);
+};
