@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/ObjectCloner.h"
 #include "Platform/Engine/SceneAsset.h"
@@ -23,6 +24,7 @@ Engine::Engine(EngineSettings settings)
       persistent_(new Scene("DontDestroyOnLoad", true)),
       previous_(gCurrent) {
   gCurrent = this;
+  registry_.Register<Animator>();
 }
 
 Engine::~Engine() {
@@ -423,7 +425,9 @@ void Engine::Step(float deltaTime) {
   // 4. routines
   scheduler_.ResumeDue();
   FreeDestroyed();
-  // 5. self-running animation states (none in the core)
+  // 5. self-running animation states
+  animators_.Advance(deltaTime);
+  FreeDestroyed();
   // 6. end-of-frame destroys
   RunPendingDestroys();
   FreeDestroyed();

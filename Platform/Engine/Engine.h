@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/AnimatorSystem.h"
 #include "Platform/Engine/AsyncOperation.h"
 #include "Platform/Engine/Backend.h"
 #include "Platform/Engine/Clock.h"
@@ -40,7 +41,7 @@ struct EngineSettings {
 //   4. resume routines: one-frame waits begun in an earlier frame, timed waits that are due
 //      and waits on operations that completed, in the order they began waiting; a routine
 //      that ends resumes its waiters at once;
-//   5. advance self-running animation states;
+//   5. advance self-running animation states by the frame time (their clip events fire here);
 //   6. carry out end-of-frame destroys, then free what was destroyed;
 //   7. lay out and render.
 class Engine {
@@ -57,6 +58,7 @@ class Engine {
   ContentStore& Content() { return content_; }
   Device& GetDevice() { return device_; }
   Scheduler& Routines() { return scheduler_; }
+  AnimatorSystem& Animators() { return animators_; }
   SingletonRegistry& Singletons() { return singletons_; }
   // Work posted from any thread runs at the start of the next frame.
   MainThreadQueue& MainThread() { return mainThread_; }
@@ -149,6 +151,7 @@ class Engine {
   ContentStore content_;
   Device device_;
   Scheduler scheduler_;
+  AnimatorSystem animators_;
   SingletonRegistry singletons_;
   MainThreadQueue mainThread_;
   std::unique_ptr<Backend> backend_;
