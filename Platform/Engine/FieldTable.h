@@ -164,6 +164,67 @@ struct FieldTraits<std::vector<T>> {
   }
 };
 
+// A plain record held by value inside a component (a button wrapper, say), serialised as a
+// JSON object of its own fields. The record lists them once, next to the class:
+//   static void Fields(engine::RecordTable<ButtonExt>& t) { t.Field("button", &ButtonExt::button); }
+template <class R>
+class RecordTable {
+ public:
+  struct Entry {
+    std::string name;
+    std::function<bool(R&, const nlohmann::json&, const FieldReader&)> read;
+    std::function<void(R&, const R&, const FieldRemap&)> remap;
+  };
+
+  template <class M>
+  RecordTable& Field(std::string name, M R::*member) {
+    entries_.push_back(Entry{
+        std::move(name),
+        [member](R& r, const nlohmann::json& j, const FieldReader& reader) { return FieldTraits<M>::Read(r.*member, j, reader); },
+        [member](R& dst, const R& src, const FieldRemap& remap) { dst.*member = FieldTraits<M>::Remap(src.*member, remap); }});
+    return *this;
+  }
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+  static const RecordTable& Of() {
+    static const RecordTable table = [] {
+      RecordTable t;
+      R::Fields(t);
+      return t;
+    }();
+    return table;
+  }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+template <class R>
+  requires requires(RecordTable<R>& t) { R::Fields(t); }
+struct FieldTraits<R> {
+  static bool Read(R& out, const nlohmann::json& j, const FieldReader& reader) {
+    if (!j.is_object()) return false;
+    const auto& table = RecordTable<R>::Of();
+    for (const auto& [key, value] : j.items()) {
+      const typename RecordTable<R>::Entry* entry = nullptr;
+      for (const auto& e : table.Entries()) {
+        if (e.name == key) entry = &e;
+      }
+      if (!entry) {
+        reader.Error("record has no field \"" + key + "\"");
+      } else if (!entry->read(out, value, reader)) {
+        reader.Error("record field \"" + key + "\" has a value of the wrong kind");
+      }
+    }
+    return true;
+  }
+  static R Remap(const R& v, const FieldRemap& remap) {
+    R out = v;
+    for (const auto& e : RecordTable<R>::Of().Entries()) e.remap(out, v, remap);
+    return out;
+  }
+};
+
 // One serialised field of a component class.
 struct FieldInfo {
   std::string name;

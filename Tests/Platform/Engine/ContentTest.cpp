@@ -58,6 +58,8 @@ TEST_F(ContentTest, AnInstanceIsADeepCopyWhoseReferencesPointIntoTheCopy) {
     EXPECT_EQ(face->Layer(), 3);
     ASSERT_NE(p->data, nullptr);
     EXPECT_EQ(p->data->Data()["values"].size(), 3u);
+    EXPECT_EQ(p->badge.icon.Get(), face) << "references inside a held record point into the copy too";
+    EXPECT_EQ(p->badge.count, 2);
   }
   EXPECT_NE(a->Find("Face"), b->Find("Face"));
 }
@@ -71,6 +73,7 @@ TEST_F(ContentTest, ACloneOfALiveObjectRewiresInsideReferencesAndKeepsOutsideOne
   p->peer = outside->AddComponent<Probe>();
   p->value = 3;
   p->list = {root, outside};
+  p->badge.icon = child;
   Object* copy = e->Instantiate(*root);
   auto* q = copy->GetComponent<Probe>();
   ASSERT_NE(q, nullptr);
@@ -80,6 +83,7 @@ TEST_F(ContentTest, ACloneOfALiveObjectRewiresInsideReferencesAndKeepsOutsideOne
   EXPECT_EQ(q->peer.Get(), outside->GetComponent<Probe>());
   EXPECT_EQ(q->list[0].Get(), copy);
   EXPECT_EQ(q->list[1].Get(), outside);
+  EXPECT_EQ(q->badge.icon.Get(), copy->Find("Child"));
 }
 
 TEST_F(ContentTest, TheSamePathGivesTheSameAssetAndAMissingOneIsLoggedOnce) {

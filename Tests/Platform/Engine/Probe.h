@@ -28,6 +28,13 @@ class ProbeLog : public engine::Component {
   }
 };
 
+// A plain record held inside a component.
+struct Badge {
+  engine::Ref<engine::Object> icon;
+  int count = 0;
+  static void Fields(engine::RecordTable<Badge>& t) { t.Field("icon", &Badge::icon).Field("count", &Badge::count); }
+};
+
 // A component with one field of each kind, which logs its hooks as "<label> <Hook>".
 class Probe : public engine::Component {
   ENGINE_COMPONENT(Probe)
@@ -38,6 +45,7 @@ class Probe : public engine::Component {
   engine::Ref<Probe> peer;
   std::vector<engine::Ref<engine::Object>> list;
   std::shared_ptr<engine::DataAsset> data;
+  Badge badge;
   bool logUpdates = false;
   std::function<void()> onUpdate;
 
@@ -47,7 +55,8 @@ class Probe : public engine::Component {
         .Field("target", &Probe::target)
         .Field("peer", &Probe::peer)
         .Field("list", &Probe::list)
-        .Field("data", &Probe::data);
+        .Field("data", &Probe::data)
+        .Field("badge", &Probe::badge);
   }
 
  protected:
