@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Animator.h"
+#include "Platform/Engine/AudioListener.h"
+#include "Platform/Engine/AudioSource.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/ObjectCloner.h"
 #include "Platform/Engine/SceneAsset.h"
@@ -25,6 +27,8 @@ Engine::Engine(EngineSettings settings)
       previous_(gCurrent) {
   gCurrent = this;
   registry_.Register<Animator>();
+  registry_.Register<AudioListener>();
+  registry_.Register<AudioSource>();
 }
 
 Engine::~Engine() {
@@ -425,8 +429,9 @@ void Engine::Step(float deltaTime) {
   // 4. routines
   scheduler_.ResumeDue();
   FreeDestroyed();
-  // 5. self-running animation states
+  // 5. self-running animation states, then sound
   animators_.Advance(deltaTime);
+  audio_.Advance(deltaTime);
   FreeDestroyed();
   // 6. end-of-frame destroys
   RunPendingDestroys();

@@ -8,6 +8,7 @@
 
 #include "Platform/Engine/AnimatorSystem.h"
 #include "Platform/Engine/AsyncOperation.h"
+#include "Platform/Engine/AudioSystem.h"
 #include "Platform/Engine/Backend.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/ComponentRegistry.h"
@@ -41,7 +42,8 @@ struct EngineSettings {
 //   4. resume routines: one-frame waits begun in an earlier frame, timed waits that are due
 //      and waits on operations that completed, in the order they began waiting; a routine
 //      that ends resumes its waiters at once;
-//   5. advance self-running animation states by the frame time (their clip events fire here);
+//   5. advance self-running animation states by the frame time (their clip events fire here),
+//      then mix the playing sounds to the audio output and advance them by the frame time;
 //   6. carry out end-of-frame destroys, then free what was destroyed;
 //   7. lay out and render.
 class Engine {
@@ -59,6 +61,7 @@ class Engine {
   Device& GetDevice() { return device_; }
   Scheduler& Routines() { return scheduler_; }
   AnimatorSystem& Animators() { return animators_; }
+  AudioSystem& Audio() { return audio_; }
   SingletonRegistry& Singletons() { return singletons_; }
   // Work posted from any thread runs at the start of the next frame.
   MainThreadQueue& MainThread() { return mainThread_; }
@@ -152,6 +155,7 @@ class Engine {
   Device device_;
   Scheduler scheduler_;
   AnimatorSystem animators_;
+  AudioSystem audio_;
   SingletonRegistry singletons_;
   MainThreadQueue mainThread_;
   std::unique_ptr<Backend> backend_;
