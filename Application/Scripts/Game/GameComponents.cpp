@@ -1,0 +1,11 @@
+#include "Application/Scripts/Game/GameComponents.h"
+
+#include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
+#include "Application/Scripts/Game/System/App/AppResourceManager.h"
+#include "Application/Scripts/System/App/AppScreen.h"
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  registry.Register<AppResourceManager>();
+  registry.Register<AppLocalizeManager>();
+  registry.Register<AppScreen>();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Application/Scripts/Game/System/Data/DataJson.h"
+
+namespace Game::System::Data {
+
+// The how-to-play screen's texts.
+struct HowToPlay {
+  std::string title;
+  std::string label1;
+  std::string label2;
+  std::string label3;
+  std::string label4;
+};
+
+inline void from_json(const nlohmann::json& j, HowToPlay& out) {
+  DataJson::RequireObject(j, "HowToPlay");
+  DataJson::Field(j, "title", out.title);
+  DataJson::Field(j, "label1", out.label1);
+  DataJson::Field(j, "label2", out.label2);
+  DataJson::Field(j, "label3", out.label3);
+  DataJson::Field(j, "label4", out.label4);
+}
+
+}  // namespace Game::System::Data
