@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "Platform/SaveFile/SaveError.h"
+#include "Platform/SaveFile/SaveSettings.h"
+
+namespace savefile {
+
+// Whole files under a base folder, encrypted as SaveCipher lays out when the settings ask
+// for it. A write goes to the path plus ".tmp", is flushed to disk and renamed over the file
+// in one step, so the old file stays whole until the new one is complete. Errors are values.
+class SaveFile {
+ public:
+  static SaveError WriteRaw(std::string_view bytes, std::string_view path, const SaveSettings& settings);
+  static SaveError ReadRaw(std::string_view path, const SaveSettings& settings, std::string& bytes);
+  static bool Exists(std::string_view path, const SaveSettings& settings);
+  // Removes the file and any temporary file a broken save left beside it; none there is fine.
+  static SaveError Delete(std::string_view path, const SaveSettings& settings);
+  // Replaces to with from in one step.
+  static SaveError Rename(std::string_view from, std::string_view to, const SaveSettings& settings);
+
+  static std::filesystem::path FullPath(std::string_view path, const SaveSettings& settings);
+  // The relative path of the temporary file of path.
+  static std::string TempPath(std::string_view path);
+};
+
+}  // namespace savefile

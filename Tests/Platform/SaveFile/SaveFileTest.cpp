@@ -1,0 +1,167 @@
+#include "Platform/SaveFile/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+
+#include "Platform/SaveFile/SaveCipher.h"
+#include "Tests/Support/EnforcedPermissions.h"
+#include "Tests/Support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using savefile::SaveCipher;
+using savefile::SaveEncryption;
+using savefile::SaveErrorCode;
+using savefile::SaveFile;
+using savefile::SaveSettings;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  SaveFileTest() {
+    settings.baseDirectory = dir.Path();
+    settings.encryption = SaveEncryption::Aes;
+    settings.password = "wickerlight";
+  }
+
+  fs::path Full(std::string_view path) const { return dir.Path() / path; }
+
+  testing_support::TempDir dir;
+  SaveSettings settings;
+  static constexpr std::string_view kPath = "Caches/Local/UserData.bytes";
+};
+
+TEST_F(SaveFileTest, WriteCreatesFoldersAndReadsBackTheBytes) {
+  ASSERT_FALSE(SaveFile::Exists(kPath, settings));
+  ASSERT_FALSE(SaveFile::WriteRaw("{\"a\":1}", kPath, settings));
+  EXPECT_TRUE(SaveFile::Exists(kPath, settings));
+  EXPECT_EQ(fs::file_size(Full(kPath)), 32u);
+  EXPECT_FALSE(fs::exists(Full("Caches/Local/UserData.bytes.tmp")));
+
+  std::string bytes;
+  ASSERT_FALSE(SaveFile::ReadRaw(kPath, settings, bytes));
+  EXPECT_EQ(bytes, "{\"a\":1}");
+
+  // On disk: IV, then the body under the key derived from the password and that IV.
+  const auto file = ReadFile(Full(kPath));
+  std::string plain;
+  const auto key = SaveCipher::DeriveKey("wickerlight", file.substr(0, 16), 100, 16);
+  ASSERT_FALSE(SaveCipher::Decrypt(key, file.substr(0, 16), file.substr(16), plain));
+  EXPECT_EQ(plain, "{\"a\":1}");
+}
+
+TEST_F(SaveFileTest, ASecondWriteReplacesTheFileWithAFreshIv) {
+  ASSERT_FALSE(SaveFile::WriteRaw("same", kPath, settings));
+  const auto first = ReadFile(Full(kPath));
+  ASSERT_FALSE(SaveFile::WriteRaw("same", kPath, settings));
+  const auto second = ReadFile(Full(kPath));
+  EXPECT_EQ(first.size(), second.size());
+  EXPECT_NE(first.substr(0, 16), second.substr(0, 16));
+  EXPECT_FALSE(fs::exists(Full(SaveFile::TempPath(kPath))));
+}
+
+TEST_F(SaveFileTest, ReadErrorsComeBackAsValues) {
+  std::string bytes = "untouched";
+  EXPECT_EQ(SaveFile::ReadRaw(kPath, settings, bytes).code, SaveErrorCode::NotFound);
+
+  fs::create_directories(Full("Caches/Local"));
+  for (auto [size, code] : {std::pair{0, SaveErrorCode::TooShort}, std::pair{10, SaveErrorCode::TooShort},
+                            std::pair{33, SaveErrorCode::BadLength}}) {
+    WriteFile(Full(kPath), std::string(static_cast<size_t>(size), '\x5a'));
+    const auto error = SaveFile::ReadRaw(kPath, settings, bytes);
+    EXPECT_EQ(error.code, code) << size << " bytes";
+    EXPECT_EQ(bytes, "untouched");
+  }
+
+  fs::create_directories(Full("Folder.bytes"));
+  EXPECT_EQ(SaveFile::ReadRaw("Folder.bytes", settings, bytes).code, SaveErrorCode::Io);
+}
+
+TEST_F(SaveFileTest, MessagesNeverCarryThePassword) {
+  settings.password = "sekritword";
+  ASSERT_FALSE(SaveFile::WriteRaw("body", kPath, settings));
+  settings.password = "otherword";
+  std::string bytes;
+  for (int i = 0; i < 4; ++i) {
+    const auto error = SaveFile::ReadRaw(kPath, settings, bytes);
+    EXPECT_EQ(error.message.find("sekritword"), std::string::npos);
+    EXPECT_EQ(error.message.find("otherword"), std::string::npos);
+  }
+}
+
+TEST_F(SaveFileTest, WithoutEncryptionTheBytesAreStoredAsGiven) {
+  settings.encryption = SaveEncryption::None;
+  ASSERT_FALSE(SaveFile::WriteRaw("plain", "a.txt", settings));
+  EXPECT_EQ(ReadFile(Full("a.txt")), "plain");
+}
+
+TEST_F(SaveFileTest, DeleteRemovesTheFileAndALeftoverTemporaryFile) {
+  ASSERT_FALSE(SaveFile::WriteRaw("x", kPath, settings));
+  WriteFile(Full(SaveFile::TempPath(kPath)), "half");
+  EXPECT_FALSE(SaveFile::Delete(kPath, settings));
+  EXPECT_FALSE(fs::exists(Full(kPath)));
+  EXPECT_FALSE(fs::exists(Full(SaveFile::TempPath(kPath))));
+  EXPECT_FALSE(SaveFile::Delete(kPath, settings));
+}
+
+TEST_F(SaveFileTest, AWriteIntoAReadOnlyFolderKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  ASSERT_FALSE(SaveFile::WriteRaw("old", kPath, settings));
+  const auto before = ReadFile(Full(kPath));
+  const auto folder = Full("Caches/Local");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    testing_support::EnforcedPermissions enforced;
+    if (!enforced.Active()) GTEST_SKIP() << "cannot make permissions bind";
+    const auto error = SaveFile::WriteRaw("new", kPath, settings);
+    EXPECT_EQ(error.code, SaveErrorCode::Io);
+    EXPECT_NE(error.message.find("UserData.bytes.tmp"), std::string::npos) << error.message;
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(ReadFile(Full(kPath)), before);
+  EXPECT_FALSE(fs::exists(Full(SaveFile::TempPath(kPath))));
+}
+
+// A full disk, as the file-size limit makes it for any user.
+TEST_F(SaveFileTest, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
+  ASSERT_FALSE(SaveFile::WriteRaw("old", kPath, settings));
+  const auto before = ReadFile(Full(kPath));
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 40;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto error = SaveFile::WriteRaw(std::string(200, 'n'), kPath, settings);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_EQ(error.code, SaveErrorCode::Io);
+  EXPECT_EQ(ReadFile(Full(kPath)), before);
+  EXPECT_FALSE(fs::exists(Full(SaveFile::TempPath(kPath))));
+}
+
+TEST_F(SaveFileTest, RenameReplacesTheTarget) {
+  ASSERT_FALSE(SaveFile::WriteRaw("a", "a.bytes", settings));
+  ASSERT_FALSE(SaveFile::WriteRaw("b", "b.bytes", settings));
+  ASSERT_FALSE(SaveFile::Rename("a.bytes", "b.bytes", settings));
+  std::string bytes;
+  ASSERT_FALSE(SaveFile::ReadRaw("b.bytes", settings, bytes));
+  EXPECT_EQ(bytes, "a");
+  EXPECT_FALSE(SaveFile::Exists("a.bytes", settings));
+  EXPECT_EQ(SaveFile::Rename("a.bytes", "c.bytes", settings).code, SaveErrorCode::Io);
+}
+
+}  // namespace
