@@ -1,0 +1,44 @@
+#include "Application/Scripts/Game/System/Cache/Local/User.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+#include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
+
+namespace Cache::Local {
+
+void User::Init() {
+  *this = User{};
+  SelectedOjisan = 1;
+  SelectedRow = 1;
+  ReleaseOjisanList.emplace(std::begin(kStarterOjisan), std::end(kStarterOjisan));
+}
+
+bool User::IsReleaseOjisan(int32_t id) const {
+  return ReleaseOjisanList && std::find(ReleaseOjisanList->begin(), ReleaseOjisanList->end(), id) != ReleaseOjisanList->end();
+}
+
+void User::AddAngryCount() {
+  if (AngryCount < std::numeric_limits<int32_t>::max()) ++AngryCount;
+}
+
+bool User::Repair() {
+  bool changed = false;
+  if (!ReleaseOjisanList) {
+    ReleaseOjisanList.emplace(std::begin(kStarterOjisan), std::end(kStarterOjisan));
+    changed = true;
+  }
+  if (SelectedRow < 0 || SelectedRow >= static_cast<int32_t>(AppConst::GridSizes.size())) {
+    SelectedRow = 1;
+    changed = true;
+  }
+  // 0 is the selected character everywhere, 1 a mixed cast.
+  if (SelectedType != 0 && SelectedType != 1) {
+    SelectedType = 0;
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace Cache::Local
