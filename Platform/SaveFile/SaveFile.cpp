@@ -82,4 +82,12 @@ SaveError SaveFile::Rename(std::string_view from, std::string_view to, const Sav
   return {};
 }
 
+SaveError SaveFile::Copy(std::string_view from, std::string_view to, const SaveSettings& settings) {
+  const auto target = FullPath(to, settings);
+  std::error_code ec;
+  std::filesystem::copy_file(FullPath(from, settings), target, std::filesystem::copy_options::none, ec);
+  if (ec) return IoError(target, ec.message());
+  return {};
+}
+
 }  // namespace savefile

@@ -21,6 +21,8 @@ class SaveFile {
   static SaveError Delete(std::string_view path, const SaveSettings& settings);
   // Replaces to with from in one step.
   static SaveError Rename(std::string_view from, std::string_view to, const SaveSettings& settings);
+  // Copies the stored bytes as they are; refuses to replace an existing file.
+  static SaveError Copy(std::string_view from, std::string_view to, const SaveSettings& settings);
 
   static std::filesystem::path FullPath(std::string_view path, const SaveSettings& settings);
   // The relative path of the temporary file of path.

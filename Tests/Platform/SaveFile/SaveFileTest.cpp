@@ -164,4 +164,11 @@ TEST_F(SaveFileTest, RenameReplacesTheTarget) {
   EXPECT_EQ(SaveFile::Rename("a.bytes", "c.bytes", settings).code, SaveErrorCode::Io);
 }
 
+TEST_F(SaveFileTest, CopyKeepsTheStoredBytesAndNeverReplaces) {
+  ASSERT_FALSE(SaveFile::WriteRaw("a", "a.bytes", settings));
+  ASSERT_FALSE(SaveFile::Copy("a.bytes", "copy.bytes", settings));
+  EXPECT_EQ(ReadFile(Full("copy.bytes")), ReadFile(Full("a.bytes")));
+  EXPECT_EQ(SaveFile::Copy("a.bytes", "copy.bytes", settings).code, SaveErrorCode::Io);
+}
+
 }  // namespace

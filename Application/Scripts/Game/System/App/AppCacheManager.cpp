@@ -1,0 +1,16 @@
+#include "Application/Scripts/Game/System/App/AppCacheManager.h"
+
+#include <cstdlib>
+
+void AppCacheManager::OnAwake() {
+  savefile::SaveSettings options;
+  options.baseDirectory = GetEngine().GetDevice().PersistentDataPath();
+  options.encryption = savefile::SaveEncryption::Aes;
+  options.password = SavePassword();
+  m_local = std::make_unique<LocalCache>(Dir, options);
+}
+
+std::string AppCacheManager::SavePassword() {
+  const char* configured = std::getenv(PasswordVariable);
+  return configured && *configured ? std::string(configured) : std::string(PASS);
+}

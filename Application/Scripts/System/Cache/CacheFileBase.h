@@ -1,0 +1,178 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Application/Scripts/System/Cache/CacheKeepAside.h"
+#include "Application/Scripts/System/Cache/ICacheFile.h"
+#include "Application/Scripts/System/Cache/ICacheSimple.h"
+#include "Application/Scripts/System/Utility/DirUtils.h"
+#include "Application/Scripts/System/Utility/Json/JsonReader.h"
+#include "Application/Scripts/System/Utility/Json/JsonWriter.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/SaveFile/SaveFile.h"
+
+// The in-memory cache of one JSON record T in one save file, written whole on every save.
+// Formatter gives static Serialize(JsonWriter&, const T*) and Deserialize(JsonReader&).
+//
+// The file is examined once, at the first use. A file that cannot be read as a record is
+// moved aside under a new name beside it and the cache goes on as if there were none (the
+// start-up then makes a first-run record); one that reads but needs Repair is copied aside
+// and used repaired. A leftover ".tmp" of an interrupted save is taken only when there is no
+// usable file and it reads whole. A failed write is logged, the record stays in memory and
+// the next save writes it again.
+template <class T, class Formatter>
+class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
+ public:
+  CacheFileBase(std::string parentPath_, savefile::SaveSettings options_)
+      : m_options(std::move(options_)), m_parentPath(std::move(parentPath_)) {}
+  ~CacheFileBase() override = default;
+  CacheFileBase(const CacheFileBase&) = delete;
+  CacheFileBase& operator=(const CacheFileBase&) = delete;
+
+  bool Save(const T& value) override {
+    open();
+    bool written = true;
+    if (Cache() && m_unusableInPlace) {
+      keepDamagedAside("still damaged");
+      if (m_unusableInPlace) {
+        engine::Log::Error("cache " + Path() + " not saved: the damaged file there could not be moved aside; "
+                           "the record is kept in memory");
+        written = false;
+      }
+    }
+    if (Cache() && !m_unusableInPlace) {
+      JsonWriter writer;
+      Formatter::Serialize(writer, &value);
+      if (auto error = savefile::SaveFile::WriteRaw(writer.Text(), Path(), m_options)) {
+        engine::Log::Error("cache " + Path() + " not saved (" + std::string(savefile::SaveError::Name(error.code)) +
+                           "): " + error.message + "; the record is kept in memory");
+        written = false;
+      }
+    }
+    if (!mData || &*mData != &value) mData = value;
+    setNoBackup();
+    return written;
+  }
+
+  void Delete() override {
+    open();
+    mData.reset();
+    m_unusableInPlace = false;
+    if (auto error = savefile::SaveFile::Delete(Path(), m_options)) {
+      engine::Log::Error("cache " + Path() + " not deleted: " + error.message);
+    }
+  }
+
+  // Whether a usable record file is there.
+  bool IsExist() override {
+    open();
+    return !m_unusableInPlace && savefile::SaveFile::Exists(Path(), m_options);
+  }
+
+  const savefile::SaveSettings& Options() const override { return m_options; }
+
+  // The file name without extension, and a sub-folder ("" for none).
+  virtual std::string Name() const = 0;
+  virtual std::string Dir() const = 0;
+  // Whether Save writes the file.
+  virtual bool Cache() const { return true; }
+
+  // The record in memory, read from the file at the first use; the constructor's record
+  // (made usable by Repair) when there is no file.
+  T& Data() {
+    open();
+    if (!mData) {
+      mData.emplace();
+      Repair(*mData);
+    }
+    return *mData;
+  }
+
+  const std::string& Path() {
+    if (m_path.empty()) m_path = DirUtils::Concat({m_parentPath, Dir(), Name() + ".bytes"});
+    return m_path;
+  }
+
+ protected:
+  // Makes a record read from a file usable by every caller; true when it changed it.
+  virtual bool Repair(T&) { return false; }
+
+ private:
+  struct Read {
+    std::optional<T> record;
+    std::string reason;
+  };
+
+  Read read(const std::string& path) {
+    std::string bytes;
+    if (auto error = savefile::SaveFile::ReadRaw(path, m_options, bytes)) {
+      return {std::nullopt, std::string(savefile::SaveError::Name(error.code))};
+    }
+    if (bytes.empty()) return {std::nullopt, "empty body"};
+    try {
+      JsonReader reader(bytes);
+      auto record = Formatter::Deserialize(reader);
+      if (!record) return {std::nullopt, "null body"};
+      return {std::move(record), {}};
+    } catch (const JsonReadError& e) {
+      return {std::nullopt, std::string("not a record: ") + e.what()};
+    }
+  }
+
+  void open() {
+    if (m_opened) return;
+    m_opened = true;
+    const std::string path = Path();
+    if (savefile::SaveFile::Exists(path, m_options)) {
+      Read file = read(path);
+      if (file.record) {
+        adopt(std::move(*file.record), path);
+        return;
+      }
+      keepDamagedAside(file.reason);
+    }
+    const std::string temp = savefile::SaveFile::TempPath(path);
+    if (m_unusableInPlace || !savefile::SaveFile::Exists(temp, m_options)) return;
+    Read leftover = read(temp);
+    if (!leftover.record) {
+      engine::Log::Warning("cache " + temp + " from an interrupted save is unreadable (" + leftover.reason + "); ignored");
+      return;
+    }
+    if (auto error = savefile::SaveFile::Rename(temp, path, m_options)) {
+      engine::Log::Warning("cache " + temp + " could not be moved into place: " + error.message);
+    } else {
+      engine::Log::Warning("cache " + path + " restored from an interrupted save");
+    }
+    adopt(std::move(*leftover.record), path);
+  }
+
+  void keepDamagedAside(const std::string& reason) {
+    const auto aside = CacheKeepAside::Move(Path(), m_options);
+    m_unusableInPlace = !aside;
+    engine::Log::Warning("cache " + Path() + " is damaged (" + reason + "); " +
+                         (aside ? "kept as " + *aside : std::string("it could not be moved aside")) +
+                         "; starting without it");
+  }
+
+  void adopt(T record, const std::string& path) {
+    mData = std::move(record);
+    if (!Repair(*mData)) return;
+    const auto aside = CacheKeepAside::Copy(path, m_options);
+    engine::Log::Warning("cache " + path + " held a record that had to be repaired; " +
+                         (aside ? "the original is kept as " + *aside : std::string("the original could not be copied")));
+  }
+
+  // The platform backs up the save folder as it is; nothing to exclude.
+  void setNoBackup() {}
+
+  savefile::SaveSettings m_options;
+  std::optional<T> mData;
+  std::string m_parentPath;
+  std::string m_path;
+  bool m_opened = false;
+  // A damaged file that could not be moved aside; it is not overwritten while it is there.
+  bool m_unusableInPlace = false;
+};

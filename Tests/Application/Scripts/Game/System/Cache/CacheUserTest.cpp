@@ -1,0 +1,273 @@
+#include "Application/Scripts/Game/System/Cache/CacheUser.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "Platform/Engine/LogCapture.h"
+#include "Platform/SaveFile/SaveCipher.h"
+#include "Tests/Support/EnforcedPermissions.h"
+#include "Tests/Support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Cache::Local::User;
+using savefile::SaveCipher;
+
+constexpr std::string_view kInitBody =
+    R"({"SelectedOjisan":1,"SelectedType":0,"SelectedRow":1,"AngryCount":0,"ReadFireCount":0,)"
+    R"("ReleaseOjisanList":[1,2],"IsBigObasan":false,"IsObasan":false,"HitFiexd":false,"NewFlag":false,)"
+    R"("ReadAngryCount":0,"IsDataMigration":false})";
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<fs::path> KeptAside(const fs::path& folder) {
+  std::vector<fs::path> out;
+  if (!fs::exists(folder)) return out;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with("UserData.bytes.damaged-")) out.push_back(entry.path());
+  }
+  return out;
+}
+
+User InitUser() {
+  User u;
+  u.Init();
+  return u;
+}
+
+// Each new cache over the same folder is one run of the game.
+class CacheUserTest : public ::testing::Test {
+ protected:
+  CacheUserTest() {
+    options.baseDirectory = dir.Path();
+    options.encryption = savefile::SaveEncryption::Aes;
+    options.password = "testpassword";
+  }
+
+  std::unique_ptr<CacheUser> NewRun() { return std::make_unique<CacheUser>("Caches/Local", options); }
+  fs::path Folder() const { return dir.Path() / "Caches" / "Local"; }
+  fs::path File() const { return Folder() / "UserData.bytes"; }
+  fs::path Temp() const { return Folder() / "UserData.bytes.tmp"; }
+  std::string Sealed(std::string_view body, std::string_view password = "testpassword") const {
+    std::string file;
+    EXPECT_FALSE(SaveCipher::Seal(body, password, file));
+    return file;
+  }
+
+  testing_support::TempDir dir;
+  savefile::SaveSettings options;
+};
+
+TEST_F(CacheUserTest, AFirstRunRecordIsTheKnownFile) {
+  auto cache = NewRun();
+  EXPECT_EQ(cache->Path(), "Caches/Local/UserData.bytes");
+  EXPECT_FALSE(cache->IsExist());
+  ASSERT_TRUE(cache->Save(InitUser()));
+  EXPECT_TRUE(cache->IsExist());
+
+  const auto file = ReadFile(File());
+  ASSERT_EQ(file.size(), 256u);
+  std::string body;
+  const auto key = SaveCipher::DeriveKey("testpassword", file.substr(0, 16), 100, 16);
+  ASSERT_FALSE(SaveCipher::Decrypt(key, file.substr(0, 16), file.substr(16), body));
+  EXPECT_EQ(body, kInitBody);
+  EXPECT_FALSE(fs::exists(Temp()));
+}
+
+TEST_F(CacheUserTest, TheRecordIsReadOnceAndEveryChangeIsSavedWhole) {
+  {
+    auto cache = NewRun();
+    cache->Save(InitUser());
+  }
+  const auto firstIv = ReadFile(File()).substr(0, 16);
+  auto cache = NewRun();
+  User& user = cache->Data();
+  EXPECT_EQ(user, InitUser());
+  user.AddAngryCount();
+  user.ReleaseOjisanList->push_back(5);
+  ASSERT_TRUE(cache->Save(user));
+  EXPECT_EQ(&cache->Data(), &user);
+  EXPECT_NE(ReadFile(File()).substr(0, 16), firstIv);
+  EXPECT_FALSE(fs::exists(Temp()));
+
+  // Later changes of the file do not reach this run's record.
+  fs::remove(File());
+  EXPECT_EQ(cache->Data().AngryCount, 1);
+
+  cache->Save(user);
+  EXPECT_EQ(NewRun()->Data(), user);
+}
+
+TEST_F(CacheUserTest, DeleteForgetsTheRecordAndTheFile) {
+  auto cache = NewRun();
+  cache->Save(InitUser());
+  cache->Delete();
+  EXPECT_FALSE(fs::exists(File()));
+  EXPECT_FALSE(cache->IsExist());
+  // The constructor's record, with the starter list so that no screen meets a missing one.
+  User expected;
+  expected.ReleaseOjisanList = std::vector<int32_t>{1, 2};
+  EXPECT_EQ(cache->Data(), expected);
+  EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(CacheUserTest, DamagedFilesAreKeptAsideAndTheRunGoesOnAsAFirstRun) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"0 bytes", ""},
+      {"10 bytes", std::string(10, '\x11')},
+      {"33 bytes", std::string(33, '\x22')},
+      {"wrong password", Sealed(kInitBody, "otherpassword")},
+      {"empty body", Sealed("")},
+      {"null", Sealed("null")},
+      {"not JSON", Sealed("hello, world")},
+      {"JSON of the wrong shape", Sealed("[1,2,3]")},
+      {"wrong kind of value", Sealed(R"({"AngryCount":"57"})")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.Path() / "Caches");
+    WriteFile(File(), c.bytes);
+    engine::LogCapture log;
+
+    auto cache = NewRun();
+    EXPECT_FALSE(cache->IsExist());
+    EXPECT_EQ(log.Count("is damaged"), 1);
+    const auto aside = KeptAside(Folder());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), c.bytes);
+    EXPECT_FALSE(fs::exists(File()));
+
+    // What start-up does on a first run, then a later run reads it.
+    cache->Save(InitUser());
+    EXPECT_EQ(NewRun()->Data(), InitUser());
+    EXPECT_EQ(ReadFile(aside[0]), c.bytes);
+  }
+}
+
+TEST_F(CacheUserTest, ARecordWithoutAListIsRepairedAndTheOriginalKept) {
+  const auto original = Sealed(R"({"SelectedOjisan":3,"SelectedRow":9,"AngryCount":57})");
+  WriteFile(File(), original);
+  engine::LogCapture log;
+
+  auto cache = NewRun();
+  EXPECT_TRUE(cache->IsExist());
+  const User& user = cache->Data();
+  EXPECT_EQ(user.AngryCount, 57);
+  EXPECT_EQ(user.SelectedOjisan, 3);
+  EXPECT_EQ(user.SelectedRow, 1);
+  EXPECT_EQ(user.ReleaseOjisanList, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(log.Count("had to be repaired"), 1);
+  const auto aside = KeptAside(Folder());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0]), original);
+  EXPECT_EQ(ReadFile(File()), original);
+}
+
+TEST_F(CacheUserTest, AnInterruptedSaveLeavesAReadableRecord) {
+  User saved = InitUser();
+  saved.AngryCount = 10;
+  User newer = saved;
+  newer.AngryCount = 11;
+  JsonWriter w;
+  UserFormatter::Serialize(w, &newer);
+  const auto newerFile = Sealed(w.Text());
+
+  // The old file is untouched until the rename, so it is what the next run reads.
+  NewRun()->Save(saved);
+  WriteFile(Temp(), newerFile);
+  EXPECT_EQ(NewRun()->Data(), saved);
+
+  // A first-run save cut off before its rename: the whole ".tmp" becomes the record.
+  fs::remove(File());
+  {
+    engine::LogCapture log;
+    auto cache = NewRun();
+    EXPECT_TRUE(cache->IsExist());
+    EXPECT_EQ(cache->Data(), newer);
+    EXPECT_EQ(log.Count("restored from an interrupted save"), 1);
+    EXPECT_FALSE(fs::exists(Temp()));
+  }
+
+  // A ".tmp" cut off mid-write is never taken for the record.
+  fs::remove(File());
+  for (size_t keep : {size_t{0}, size_t{100}, newerFile.size() - 16}) {
+    WriteFile(Temp(), std::string_view(newerFile).substr(0, keep));
+    engine::LogCapture log;
+    auto cache = NewRun();
+    EXPECT_FALSE(cache->IsExist()) << keep;
+    EXPECT_EQ(log.Count("unreadable"), 1) << keep;
+    cache->Save(InitUser());
+    EXPECT_EQ(NewRun()->Data(), InitUser());
+    fs::remove(File());
+  }
+}
+
+TEST_F(CacheUserTest, AWriteIntoAReadOnlyFolderKeepsTheFileAndTheChangeAndIsRetried) {
+  auto cache = NewRun();
+  cache->Save(InitUser());
+  const auto before = ReadFile(File());
+  User& user = cache->Data();
+  user.AngryCount = 3;
+
+  fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    testing_support::EnforcedPermissions enforced;
+    if (!enforced.Active()) GTEST_SKIP() << "cannot make permissions bind";
+    engine::LogCapture log;
+    EXPECT_FALSE(cache->Save(user));
+    EXPECT_EQ(log.Count("not saved"), 1);
+  }
+  fs::permissions(Folder(), fs::perms::owner_all);
+  EXPECT_EQ(ReadFile(File()), before);
+  EXPECT_FALSE(fs::exists(Temp()));
+  EXPECT_EQ(cache->Data().AngryCount, 3);
+
+  EXPECT_TRUE(cache->Save(cache->Data()));
+  EXPECT_EQ(NewRun()->Data().AngryCount, 3);
+}
+
+TEST_F(CacheUserTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
+  WriteFile(File(), "garbage");
+  fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    testing_support::EnforcedPermissions enforced;
+    if (!enforced.Active()) GTEST_SKIP() << "cannot make permissions bind";
+    engine::LogCapture log;
+    auto cache = NewRun();
+    EXPECT_FALSE(cache->IsExist());
+    EXPECT_FALSE(cache->Save(InitUser()));
+    EXPECT_EQ(cache->Data(), InitUser());
+  }
+  fs::permissions(Folder(), fs::perms::owner_all);
+  EXPECT_EQ(ReadFile(File()), "garbage");
+}
+
+TEST_F(CacheUserTest, NothingLoggedCarriesThePassword) {
+  WriteFile(File(), Sealed(kInitBody, "otherpassword"));
+  engine::LogCapture log;
+  auto cache = NewRun();
+  cache->Data();
+  for (const auto& line : log.Lines()) {
+    EXPECT_EQ(line.text.find("testpassword"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("otherpassword"), std::string::npos) << line.text;
+  }
+  EXPECT_GE(log.Lines().size(), 1u);
+}
+
+}  // namespace
