@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Regenerates every generated content file, then looks the result over.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+content="${1:-$here/../../Content}"
+# Debian's interpreter: python3-cairo is installed for it, not for pyenv or a virtualenv.
+py=/usr/bin/python3
+"$py" "$here/make_data.py" "$content"
+"$py" "$here/make_sprites.py" "$content"
+"$py" "$here/make_audio.py" "$content"
+"$py" "$here/check.py" "$content"
