@@ -405,12 +405,17 @@ def hair_front(ctx, head, look):
         line = [head.at(-0.56, 0.0), head.at(-0.46, -0.2), head.at(-0.26, -0.33), head.at(0.0, -0.37),
                 head.at(0.26, -0.33), head.at(0.46, -0.2), head.at(0.56, 0.0)]
         cap(ctx, head, above(line), c, 1.06, -3, hairline(line[1:-1]))
+        # comb marks, kept on the hair
+        ctx.save()
+        head.path(ctx, 1.03, -3)
+        ctx.clip()
         for k in (-0.22, -0.08, 0.08, 0.22):
             ctx.move_to(*head.at(k * 0.9, -0.36))
             ctx.curve_to(*head.at(k * 1.3, -0.46), *head.at(k * 1.6, -0.5), *head.at(k * 2.0, -0.5))
         rgb(ctx, lighter(c, 0.35) if sum(c) < 2.4 else darker(c, 0.8))
         ctx.set_line_width(2.5)
         ctx.stroke()
+        ctx.restore()
     elif s in ("buzz", "short"):
         line = [head.at(-0.56, -0.04), head.at(-0.44, -0.22), head.at(-0.22, -0.32), head.at(0.0, -0.34),
                 head.at(0.22, -0.32), head.at(0.44, -0.22), head.at(0.56, -0.04)]
@@ -1039,13 +1044,14 @@ def draw_anger(ctx, head, ex):
         for fx, fy, s in beats[ex.steam]:
             x, y = head.at(fx, fy)
             # keep the puffs on the canvas whatever the head size
-            x = min(max(x, 24 * s + 4), W - 24 * s - 4)
-            y = max(y, 20 * s + 4)
+            # the figure may sway by a few pixels, so leave a margin for that too
+            x = min(max(x, 26 * s + 14), W - 26 * s - 14)
+            y = max(y, 24 * s + 10)
             puff(ctx, x, y, s)
     if ex.lines:
         for side in (-1, 1):
             for k in range(3):
-                x = head.cx + side * (head.w * 0.62 + k * 9)
+                x = head.cx + side * min(head.w * 0.58 + k * 9, W / 2 - 16)
                 y = head.cy + head.h * (0.0 + k * 0.08)
                 ctx.move_to(x, y - 10)
                 ctx.line_to(x + side * 6, y + 10)
@@ -1072,6 +1078,7 @@ def draw_sparkle(ctx, head, ex):
         spots = spots[ex.index % 2::2]
     for fx, fy, r in spots:
         x, y = head.at(fx, fy)
+        x = min(max(x, r + 10), W - r - 10)
         star(ctx, x, y, r)
         fill_stroke(ctx, (1.0, 0.95, 0.55), 2.0, (0.85, 0.6, 0.1))
 
