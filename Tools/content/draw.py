@@ -6,6 +6,7 @@ drawn as one loop of shaking rage rather than a slow build-up.
 """
 
 import math
+import random
 
 import cairo
 
@@ -131,7 +132,7 @@ class Head:
 # ---------------------------------------------------------------- expressions
 
 class Expr:
-    def __init__(self, index, count):
+    def __init__(self, index):
         self.index = index
         self.angry = index > 0
         # The loop: gritted teeth, shout to the left, roar to the right, and for
@@ -197,7 +198,6 @@ def draw_body(ctx, look, skin, cx=128):
         rgb(ctx, (1, 0.9, 0.6), 0.5)
         ctx.fill()
     elif o == "leopard":
-        import random
         rnd = random.Random(7)
         for _ in range(26):
             x, y = rnd.uniform(10, W - 10), rnd.uniform(top, H)
@@ -425,7 +425,6 @@ def hair_front(ctx, head, look):
         ctx.clip()
         above(line)(ctx)
         ctx.clip()
-        import random
         rnd = random.Random(int(w * h))
         for _ in range(90):
             x = rnd.uniform(head.cx - w / 2, head.cx + w / 2)
@@ -876,7 +875,6 @@ def draw_beard(ctx, head, look, ex, skin):
         ctx.close_path()
         rgb(ctx, mix(skin, c, 0.3), 0.55)
         ctx.fill()
-        import random
         rnd = random.Random(11)
         for _ in range(60):
             px, py = head.at(rnd.uniform(-0.45, 0.45), rnd.uniform(0.2, 0.48))
@@ -1086,7 +1084,7 @@ def draw_sparkle(ctx, head, ex):
 # ---------------------------------------------------------------- the figure
 
 def paint(ctx, look, index):
-    ex = Expr(index, look.angry_faces)
+    ex = Expr(index)
     skin = mix(look.skin, RAGE, ex.red)
     ctx.save()
     ctx.translate(W / 2, H)
