@@ -40,6 +40,7 @@ Engine::~Engine() {
   FreeDestroyed();
   scenes_.clear();
   freedScenes_.clear();
+  singletons_.ClearShared();
   gCurrent = previous_;
 }
 

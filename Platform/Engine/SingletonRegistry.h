@@ -36,6 +36,22 @@ class SingletonRegistry {
     if (!p) p = std::make_shared<T>();
     return *std::static_pointer_cast<T>(p);
   }
+  // Puts an object made elsewhere (a service built with its settings) in T's shared slot.
+  template <class T>
+  T& Provide(std::shared_ptr<T> object) {
+    T& held = *object;
+    shared_[std::type_index(typeid(T))] = std::move(object);
+    return held;
+  }
+  // T's shared object, or none when nothing made or provided one.
+  template <class T>
+  T* Find() const {
+    auto it = shared_.find(std::type_index(typeid(T)));
+    return it == shared_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  // The engine drops the shared objects once its objects are gone and before its main-thread
+  // queue goes, since services may still be posting to it until they are destroyed.
+  void ClearShared() { shared_.clear(); }
 
  private:
   std::map<std::type_index, Ref<Component>> slots_;
