@@ -6,6 +6,9 @@
 #include <type_traits>
 
 #include "Application/Scripts/System/MonoSingleton.h"
+#include "Platform/Engine/AnimationClip.h"
+#include "Platform/Engine/AnimatorController.h"
+#include "Platform/Engine/AudioClip.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Template.h"
@@ -33,11 +36,11 @@ class AppResourceManager : public MonoSingleton<AppResourceManager> {
     return LoadResource<T>(Join(ScriptableObjectFolder, path_));
   }
   static std::shared_ptr<engine::Template> LoadPrefab(std::string_view path_);
-  template <class Clip>
+  template <class Clip = engine::AnimationClip>
   static std::shared_ptr<Clip> LoadAnimationClip(std::string_view path_) {
     return LoadResource<Clip>(Join(AnimatorFolder, path_));
   }
-  template <class Clip>
+  template <class Clip = engine::AudioClip>
   static std::shared_ptr<Clip> LoadAudioClip(std::string_view path_) {
     return LoadResource<Clip>(Join(AudioFolder, path_));
   }
@@ -49,7 +52,7 @@ class AppResourceManager : public MonoSingleton<AppResourceManager> {
   // A new instance of the template at the whole path, at the world origin, without "(Clone)".
   engine::Object* CreateInstance(std::string_view path_);
   // A private copy of the animation controller at "Animator/" + path_, or none.
-  template <class Controller>
+  template <class Controller = engine::AnimatorController>
   std::shared_ptr<Controller> CreateRuntimeAnimator(std::string_view path_) {
     static_assert(std::is_copy_constructible_v<Controller>);
     auto source = LoadFrom<Controller>(GetEngine(), Join(AnimatorFolder, path_));

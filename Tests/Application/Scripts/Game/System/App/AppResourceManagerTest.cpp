@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/AnimatorController.h"
+#include "Platform/Engine/AudioClip.h"
 #include "Platform/Engine/DataAsset.h"
 #include "Tests/Support/TestEngine.h"
 
@@ -87,8 +89,24 @@ TEST_F(AppResourceManagerTest, LoadersPutTheirFolderInFront) {
   EXPECT_EQ(table->Path(), "ScriptableObject/String/StringData_ja");
   EXPECT_EQ(table->Type(), "StringDataList");
   EXPECT_EQ(AppResourceManager::LoadResource<engine::DataAsset>("ScriptableObject/String/StringData_ja"), table);
+  auto tap = AppResourceManager::LoadAudioClip("SE/Tap");
+  ASSERT_NE(tap, nullptr);
+  EXPECT_EQ(tap->Path(), "Audio/SE/Tap");
+  EXPECT_EQ(AppResourceManager::LoadAnimationClip("SE/Tap"), nullptr);
   // A path of the wrong kind is missing.
   EXPECT_EQ(AppResourceManager::LoadAsset<engine::Template>("String/StringData_ja"), nullptr);
+}
+
+TEST_F(AppResourceManagerTest, RuntimeAnimatorIsAPrivateCopy) {
+  auto* resources = AppResourceManager::Instance();
+  auto a = resources->CreateRuntimeAnimator("Dialog/UIDialog");
+  auto b = resources->CreateRuntimeAnimator("Dialog/UIDialog");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  ASSERT_NE(a->FindState("In"), nullptr);
+  EXPECT_EQ(a->States().size(), 2u);
+  EXPECT_EQ(resources->CreateRuntimeAnimator("Dialog/Missing"), nullptr);
 }
 
 }  // namespace
