@@ -1,8 +1,12 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 namespace engine {
 
 class Engine;
+class TextMeasurer;
 
 // Where frames come from and go to: the frame time, the input of a frame, and the drawing.
 // The headless backend steps a fixed time; the SDL backend drives a window or an offscreen
@@ -17,6 +21,13 @@ class Backend {
   // Lays out and draws the frame.
   virtual void Render(Engine&) {}
   virtual bool QuitRequested() const { return false; }
+  // The metrics of the fonts it draws with; none leaves the engine's fixed-advance measurer.
+  virtual TextMeasurer* GetTextMeasurer() { return nullptr; }
+  // The last frame drawn, as a PNG; false, with the reason, when there is no picture.
+  virtual bool SaveScreenshot(const std::filesystem::path&, std::string& error) {
+    error = "this backend draws nothing";
+    return false;
+  }
 };
 
 }  // namespace engine

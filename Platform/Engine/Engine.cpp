@@ -10,6 +10,7 @@
 #include "Platform/Engine/ObjectCloner.h"
 #include "Platform/Engine/SceneAsset.h"
 #include "Platform/Engine/TemplateBuilder.h"
+#include "Platform/Engine/UI/UiSystem.h"
 
 namespace engine {
 
@@ -23,12 +24,14 @@ Engine::Engine(EngineSettings settings)
       device_(std::move(settings.device)),
       scheduler_(clock_),
       backend_(std::move(settings.backend)),
+      ui_(std::make_unique<UiSystem>(*this)),
       persistent_(new Scene("DontDestroyOnLoad", true)),
       previous_(gCurrent) {
   gCurrent = this;
   registry_.Register<Animator>();
   registry_.Register<AudioListener>();
   registry_.Register<AudioSource>();
+  UiSystem::RegisterComponents(registry_);
 }
 
 Engine::~Engine() {
@@ -420,6 +423,7 @@ void Engine::Step(float deltaTime) {
   clock_.deltaTime = deltaTime;
   clock_.time += deltaTime;
   if (backend_) backend_->PollInput(*this);
+  ui_->BeginFrame();
   mainThread_.Drain();
   CompleteOperations();
   // 2. start
@@ -438,6 +442,7 @@ void Engine::Step(float deltaTime) {
   RunPendingDestroys();
   FreeDestroyed();
   // 7. layout and render
+  ui_->LayOut();
   if (backend_) backend_->Render(*this);
   stepping_ = false;
 }

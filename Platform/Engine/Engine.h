@@ -23,6 +23,8 @@
 
 namespace engine {
 
+class UiSystem;
+
 struct EngineSettings {
   std::filesystem::path contentRoot = "Content";
   Device::Settings device;
@@ -66,6 +68,8 @@ class Engine {
   // Work posted from any thread runs at the start of the next frame.
   MainThreadQueue& MainThread() { return mainThread_; }
   Backend* GetBackend() const { return backend_.get(); }
+  // Canvases, layout, hit tests, pointer input and text measurement.
+  UiSystem& UI() { return *ui_; }
   const Clock& Time() const { return clock_; }
   float DeltaTime() const { return clock_.deltaTime; }
   uint64_t FrameCount() const { return clock_.frame; }
@@ -159,6 +163,7 @@ class Engine {
   SingletonRegistry singletons_;
   MainThreadQueue mainThread_;
   std::unique_ptr<Backend> backend_;
+  std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;

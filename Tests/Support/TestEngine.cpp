@@ -13,7 +13,7 @@ TestEngine::TestEngine() : TestEngine(Options{}) {}
 namespace {
 
 std::unique_ptr<engine::Engine> MakeEngine(const TestEngine::Options& options, const std::filesystem::path& data,
-                                           engine::RecordingLinkOpener*& links) {
+                                           engine::RecordingLinkOpener*& links, engine::HeadlessBackend*& headless) {
   engine::EngineSettings settings;
   settings.contentRoot = options.content;
   settings.device.screenWidth = options.screenWidth;
@@ -24,14 +24,16 @@ std::unique_ptr<engine::Engine> MakeEngine(const TestEngine::Options& options, c
   auto recorder = std::make_unique<engine::RecordingLinkOpener>();
   links = recorder.get();
   settings.device.linkOpener = std::move(recorder);
-  settings.backend = std::make_unique<engine::HeadlessBackend>();
+  auto backend = std::make_unique<engine::HeadlessBackend>();
+  headless = backend.get();
+  settings.backend = std::move(backend);
   return std::make_unique<engine::Engine>(std::move(settings));
 }
 
 }  // namespace
 
 TestEngine::TestEngine(Options options)
-    : engine_(MakeEngine(options, data_.Path(), links_)), timeline_(*engine_) {}
+    : engine_(MakeEngine(options, data_.Path(), links_, headless_)), timeline_(*engine_) {}
 
 // The engine goes first: its teardown runs OnDestroy hooks that may still write to the timeline.
 TestEngine::~TestEngine() { engine_.reset(); }
@@ -47,6 +49,12 @@ engine::Object& TestEngine::Find(std::string_view path) {
     throw std::runtime_error("no object at " + std::string(path));
   }
   return *o;
+}
+
+void TestEngine::Tap(std::string_view path) {
+  Find(path);
+  headless_->TapObject(std::string(path));
+  Step();
 }
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LinkOpener.h"
 #include "Tests/Support/TempDir.h"
@@ -35,6 +36,8 @@ class TestEngine {
   engine::Engine& Get() { return *engine_; }
   const std::filesystem::path& DataDir() const { return data_.Path(); }
   engine::RecordingLinkOpener& Links() { return *links_; }
+  // The scripted pointer: what is scripted arrives at the next frame's start.
+  engine::HeadlessBackend& Headless() { return *headless_; }
   Timeline& Events() { return timeline_; }
 
   void Step(int frames = 1);
@@ -49,10 +52,13 @@ class TestEngine {
   }
   // The object at "Root/Child/..." over all scenes; fails the test when missing.
   engine::Object& Find(std::string_view path);
+  // Taps the centre of the object at the path in the next frame and steps that frame.
+  void Tap(std::string_view path);
 
  private:
   TempDir data_;
   engine::RecordingLinkOpener* links_ = nullptr;
+  engine::HeadlessBackend* headless_ = nullptr;
   std::unique_ptr<engine::Engine> engine_;
   Timeline timeline_;
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Vec2.h"
+
+namespace engine {
+
+// Sets how many screen pixels one unit of its canvas takes. With ScaleWithScreenSize the
+// canvas is authored at the reference resolution and scaled to match the screen's width (0),
+// its height (1) or a blend between, taken in log space so that 0.5 is the geometric mean.
+class CanvasScaler : public Component {
+  ENGINE_COMPONENT(CanvasScaler)
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+  ScaleMode UiScaleMode() const { return uiScaleMode; }
+  void SetUiScaleMode(ScaleMode mode) { uiScaleMode = mode; }
+  Vec2 ReferenceResolution() const { return referenceResolution; }
+  void SetReferenceResolution(Vec2 r) { referenceResolution = r; }
+  float MatchWidthOrHeight() const { return matchWidthOrHeight; }
+  void SetMatchWidthOrHeight(float match) { matchWidthOrHeight = match; }
+  float ConstantScaleFactor() const { return scaleFactor; }
+  void SetConstantScaleFactor(float s) { scaleFactor = s; }
+
+  // Screen pixels per canvas unit on a screen of this size.
+  float ScaleFor(Vec2 screen) const;
+
+  static void Fields(FieldTable& t) {
+    t.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor);
+  }
+
+ private:
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  Vec2 referenceResolution{800, 600};
+  float matchWidthOrHeight = 0;
+  float scaleFactor = 1;
+};
+
+}  // namespace engine

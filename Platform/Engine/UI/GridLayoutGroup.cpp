@@ -1,0 +1,86 @@
+#include "Platform/Engine/UI/GridLayoutGroup.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "Platform/Engine/Object.h"
+
+namespace engine {
+
+namespace {
+
+int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+
+// How many cells fit along one side when nothing fixes the count.
+int FittingCells(float available, float cell, float space) {
+  if (cell + space <= 0) return INT_MAX;
+  return std::max(1, static_cast<int>(std::floor((available + space + 0.001f) / (cell + space))));
+}
+
+}  // namespace
+
+void GridLayoutGroup::Arrange() {
+  Object& self = Owner();
+  std::vector<Object*> children;
+  for (size_t i = 0; i < self.ChildCount(); ++i) {
+    Object* child = self.Child(i);
+    if (child->IsAlive() && child->ActiveSelf()) children.push_back(child);
+  }
+  const int count = static_cast<int>(children.size());
+  if (count == 0) return;
+  const Rect& rect = self.Rect().computed;
+  const int fixed = std::max(1, constraintCount);
+
+  int cellsX, cellsY;
+  if (constraint == Constraint::FixedColumnCount) {
+    cellsX = fixed;
+    cellsY = CeilDiv(count, cellsX);
+  } else if (constraint == Constraint::FixedRowCount) {
+    cellsY = fixed;
+    cellsX = CeilDiv(count, cellsY);
+  } else {
+    cellsX = FittingCells(rect.width - static_cast<float>(padding.Horizontal()), cellSize.x, spacing.x);
+    cellsY = FittingCells(rect.height - static_cast<float>(padding.Vertical()), cellSize.y, spacing.y);
+  }
+
+  const int cornerX = static_cast<int>(startCorner) % 2;
+  const int cornerY = static_cast<int>(startCorner) / 2;
+  int perLine, actualX, actualY;
+  if (startAxis == Axis::Horizontal) {
+    perLine = cellsX;
+    actualX = std::clamp(cellsX, 1, count);
+    actualY = std::clamp(cellsY, 1, CeilDiv(count, perLine));
+  } else {
+    perLine = cellsY;
+    actualY = std::clamp(cellsY, 1, count);
+    actualX = std::clamp(cellsX, 1, CeilDiv(count, perLine));
+  }
+
+  const Vec2 required{static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
+                      static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y};
+  const float alignX = static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f;
+  const float alignY = static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f;
+  // Offsets from the upper left corner, x to the right and y downwards.
+  const Vec2 start{static_cast<float>(padding.left) +
+                       (rect.width - required.x - static_cast<float>(padding.Horizontal())) * alignX,
+                   static_cast<float>(padding.top) +
+                       (rect.height - required.y - static_cast<float>(padding.Vertical())) * alignY};
+
+  for (int i = 0; i < count; ++i) {
+    int x = startAxis == Axis::Horizontal ? i % perLine : i / perLine;
+    int y = startAxis == Axis::Horizontal ? i / perLine : i % perLine;
+    if (cornerX == 1) x = actualX - 1 - x;
+    if (cornerY == 1) y = actualY - 1 - y;
+    Object& child = *children[static_cast<size_t>(i)];
+    RectTransform& rt = child.Rect();
+    rt.anchorMin = rt.anchorMax = {0, 1};
+    rt.sizeDelta = cellSize;
+    const float left = start.x + (cellSize.x + spacing.x) * static_cast<float>(x);
+    const float top = start.y + (cellSize.y + spacing.y) * static_cast<float>(y);
+    child.SetAnchoredPosition({left + cellSize.x * rt.pivot.x, -top - cellSize.y * (1 - rt.pivot.y)});
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "Platform/Engine/UI/UiSystem.h"
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/CanvasScaler.h"
+#include "Platform/Engine/UI/EventSystem.h"
+#include "Platform/Engine/UI/EventTrigger.h"
+#include "Platform/Engine/UI/GridLayoutGroup.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/RectMask.h"
+#include "Platform/Engine/UI/ScrollRect.h"
+#include "Platform/Engine/UI/Slider.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UiLayout.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+
+void UiSystem::RegisterComponents(ComponentRegistry& registry) {
+  registry.Register<Canvas>();
+  registry.Register<CanvasScaler>();
+  registry.Register<Image>();
+  registry.Register<Text>();
+  registry.Register<Button>();
+  registry.Register<EventTrigger>();
+  registry.Register<GridLayoutGroup>();
+  registry.Register<ScrollRect>();
+  registry.Register<Slider>();
+  registry.Register<EventSystem>();
+  registry.Register<RectMask>();
+}
+
+TextMeasurer& UiSystem::Measurer() {
+  TextMeasurer* current = measurer_.get();
+  if (!current && engine_.GetBackend()) current = engine_.GetBackend()->GetTextMeasurer();
+  if (!current) current = &fixedMeasurer_;
+  if (current != lastMeasurer_) {
+    lastMeasurer_ = current;
+    ++measurerGeneration_;
+  }
+  return *current;
+}
+
+void UiSystem::SetTextMeasurer(std::unique_ptr<TextMeasurer> measurer) {
+  measurer_ = std::move(measurer);
+  Measurer();
+}
+
+uint64_t UiSystem::MeasurerGeneration() {
+  Measurer();
+  return measurerGeneration_;
+}
+
+const UiFrame& UiSystem::LayOut() {
+  const Device& device = engine_.GetDevice();
+  UiLayout::Run(engine_, {static_cast<float>(device.ScreenWidth()), static_cast<float>(device.ScreenHeight())}, frame_);
+  return frame_;
+}
+
+Object* UiSystem::HitTest(Vec2 screen) const {
+  for (auto it = frame_.items.rbegin(); it != frame_.items.rend(); ++it) {
+    const UiFrame::Item& item = *it;
+    if (!item.graphic->RaycastTarget() || !item.graphic->IsAlive()) continue;
+    if (item.clipped && !item.clip.Contains(screen)) continue;
+    if (item.toScreen.IsDegenerate()) continue;
+    const Vec2 local = item.toScreen.Inverse().Apply(screen);
+    if (item.rect.Contains(local)) return &item.graphic->Owner();
+  }
+  return nullptr;
+}
+
+bool UiSystem::ToScreen(const Object& object, Affine2& out) const {
+  Canvas* canvas = UiLayout::RootCanvasOf(object);
+  if (!canvas) return false;
+  Affine2 local;
+  for (const Object* o = &object; o && o != &canvas->Owner(); o = o->Parent()) local = UiLayout::LocalTransform(*o) * local;
+  out = Affine2::Scale(canvas->ScaleFactor(), canvas->ScaleFactor()) * local;
+  return true;
+}
+
+bool UiSystem::ScreenToLocal(const Object& object, Vec2 screen, Vec2& local) const {
+  Affine2 toScreen;
+  if (!ToScreen(object, toScreen) || toScreen.IsDegenerate()) return false;
+  local = toScreen.Inverse().Apply(screen);
+  return true;
+}
+
+bool UiSystem::ScreenPointOf(const Object& object, Vec2& out) {
+  if (!object.IsAlive() || !object.ActiveInHierarchy()) return false;
+  LayOut();
+  Affine2 toScreen;
+  if (!ToScreen(object, toScreen) || toScreen.IsDegenerate()) return false;
+  out = toScreen.Apply(object.Rect().computed.Center());
+  return true;
+}
+
+}  // namespace engine
