@@ -1,20 +1,22 @@
 #pragma once
 
 #include "Platform/Engine/Color.h"
+#include "Platform/Engine/Colorable.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/FieldTable.h"
 
 namespace engine {
 
 // Base of what a canvas draws over an object's rect: a colour, and whether the pointer can hit
-// it. Hits land on the topmost raycast target; the event then goes to its handlers.
-class Graphic : public Component {
+// it. Hits land on the topmost raycast target; the event then goes to its handlers. Colour
+// animation clips drive its colour.
+class Graphic : public Component, public Colorable {
  public:
   enum class Kind { Image, Text };
   virtual Kind GraphicKind() const = 0;
 
-  Color GetColor() const { return color; }
-  void SetColor(Color c) { color = c; }
+  Color GetColor() const override { return color; }
+  void SetColor(Color c) override { color = c; }
   bool RaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool on) { raycastTarget = on; }
 
