@@ -17,6 +17,7 @@
 #include "Platform/Engine/AudioClip.h"
 #include "Platform/Engine/DataAsset.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Sprite.h"
 #include "Tests/Support/TestEngine.h"
 
 // Everything the game's records name must be there and read as the game reads it: a content
@@ -51,7 +52,8 @@ class ContentTest : public ::testing::Test {
     EXPECT_TRUE(clip && clip->Length() > 0) << "no sound at Audio/" << path;
   }
   void ExpectSprite(const std::string& path) {
-    EXPECT_TRUE(e->Content().Exists(path, ".png")) << "no sprite at " << path;
+    auto sprite = AppResourceManager::LoadResource<engine::Sprite>(path);
+    EXPECT_TRUE(sprite && sprite->Width() > 0 && sprite->Height() > 0) << "no sprite at " << path;
   }
 
   testing_support::TestEngine e;
