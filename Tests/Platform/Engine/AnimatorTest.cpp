@@ -4,6 +4,8 @@
 
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/Template.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/Text.h"
 #include "Tests/Platform/Engine/TestTint.h"
 #include "Tests/Support/TestEngine.h"
 
@@ -272,6 +274,21 @@ TEST(AnimatorColour, DrivesTheNamedColourComponentAndReportsAMissingPathOnce) {
   a->Play("Fade", 1.0f);
   EXPECT_EQ(tint->GetColor(), engine::Color(0, 0, 1, 1));
   EXPECT_EQ(log.Count("no object \"Gone\""), 1);
+}
+
+TEST(AnimatorColour, DrivesImagesAndTextsByTheirTypeNames) {
+  TestEngine e(AnimationContent());
+  auto* o = e->CreateObject("Badge");
+  auto* image = o->AddComponent<engine::Image>();
+  auto* text = o->AddComponent<engine::Text>();
+  auto* a = o->AddComponent<Animator>();
+  a->SetController(e->Content().Load<engine::AnimatorController>("Animator/Test/Label"));
+  a->Play("Flash");
+  e.Step(30);
+  EXPECT_NEAR(image->GetColor().a, 0.5f, 1e-4);
+  EXPECT_EQ(image->GetColor().g, 1.0f);
+  EXPECT_NEAR(text->GetColor().r, 0.5f, 1e-4);
+  EXPECT_EQ(text->GetColor().g, 1.0f);
 }
 
 }  // namespace
