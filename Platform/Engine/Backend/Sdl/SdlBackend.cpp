@@ -1,0 +1,237 @@
+#include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/PngFile.h"
+#include "Platform/Engine/UI/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+// SDL reads its drivers from the environment when it starts.
+void UseDummyDrivers() {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const Options& options)
+    : options_(options), fonts_(options.fonts), measurer_(fonts_), offscreen_(options.offscreen) {}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::string& error) {
+  if (options.width <= 0 || options.height <= 0) {
+    error = "the screen needs a positive size";
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> backend(new SdlBackend(options));
+  if (!backend->offscreen_ && !HasDisplay()) {
+    if (!options.fallBackToOffscreen) {
+      error = "no display to open a window on";
+      return nullptr;
+    }
+    backend->offscreen_ = backend->fellBack_ = true;
+  }
+  if (backend->offscreen_) UseDummyDrivers();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("SDL cannot start: ") + SDL_GetError();
+    return nullptr;
+  }
+  backend->sdlUp_ = true;
+  if (TTF_Init() != 0) {
+    error = std::string("SDL_ttf cannot start: ") + TTF_GetError();
+    return nullptr;
+  }
+  backend->ttfUp_ = true;
+  if (!backend->offscreen_ && !backend->OpenWindow(error)) {
+    if (!options.fallBackToOffscreen) return nullptr;
+    Log::Warning("no window (" + error + "): drawing offscreen");
+    error.clear();
+    backend->window_.reset();
+    backend->renderer_.reset();
+    TTF_Quit();
+    SDL_Quit();
+    backend->sdlUp_ = backend->ttfUp_ = false;
+    backend->offscreen_ = backend->fellBack_ = true;
+    UseDummyDrivers();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
+      error = std::string("SDL cannot start offscreen: ") + SDL_GetError();
+      return nullptr;
+    }
+    backend->sdlUp_ = backend->ttfUp_ = true;
+  }
+  if (backend->offscreen_ && !backend->OpenOffscreen(error)) return nullptr;
+  backend->ui_ = std::make_unique<SdlUiRenderer>(backend->renderer_.get(), backend->fonts_, backend->measurer_);
+  backend->lastCounter_ = SDL_GetPerformanceCounter();
+  return backend;
+}
+
+SdlBackend::~SdlBackend() {
+  ui_.reset();
+  target_.reset();
+  renderer_.reset();
+  surface_.reset();
+  window_.reset();
+  fonts_.CloseAll();  // before SDL_ttf goes
+  if (ttfUp_) TTF_Quit();
+  if (sdlUp_) SDL_Quit();
+}
+
+bool SdlBackend::OpenWindow(std::string& error) {
+  // The reference shape, as large as fits nine tenths of the display.
+  SDL_Rect usable{0, 0, options_.width, options_.height};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const float fit = std::min({1.0f, 0.9f * static_cast<float>(usable.w) / static_cast<float>(options_.width),
+                              0.9f * static_cast<float>(usable.h) / static_cast<float>(options_.height)});
+  const int w = std::max(1, static_cast<int>(static_cast<float>(options_.width) * fit));
+  const int h = std::max(1, static_cast<int>(static_cast<float>(options_.height) * fit));
+  window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    error = std::string("window: ") + SDL_GetError();
+    return false;
+  }
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (renderer_) {
+    vsync_ = true;
+  } else {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!renderer_) {
+    error = std::string("renderer: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
+  SDL_GetWindowSize(window_.get(), &windowWidth_, &windowHeight_);
+  return true;
+}
+
+bool SdlBackend::OpenOffscreen(std::string& error) {
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface_) {
+    error = std::string("offscreen surface: ") + SDL_GetError();
+    return false;
+  }
+  renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  if (!renderer_) {
+    error = std::string("offscreen renderer: ") + SDL_GetError();
+    return false;
+  }
+  width_ = windowWidth_ = options_.width;
+  height_ = windowHeight_ = options_.height;
+  return true;
+}
+
+float SdlBackend::FrameTime() {
+  if (offscreen_) return options_.offscreenFrameTime;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  uint64_t now = SDL_GetPerformanceCounter();
+  double elapsed = static_cast<double>(now - lastCounter_) / frequency;
+  if (!vsync_ && elapsed < 1.0 / 60.0) {
+    SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - elapsed) * 1000.0));
+    now = SDL_GetPerformanceCounter();
+    elapsed = static_cast<double>(now - lastCounter_) / frequency;
+  }
+  lastCounter_ = now;
+  // A stall (a dragged window, a debugger) must not jump the game ahead.
+  return static_cast<float>(std::min(elapsed, 0.1));
+}
+
+Vec2 SdlBackend::ToScreen(int x, int y) const {
+  // Window points to drawn pixels (high DPI), and y up from the bottom.
+  const float sx = windowWidth_ > 0 ? static_cast<float>(width_) / static_cast<float>(windowWidth_) : 1.0f;
+  const float sy = windowHeight_ > 0 ? static_cast<float>(height_) / static_cast<float>(windowHeight_) : 1.0f;
+  return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(height_) - (static_cast<float>(y) + 0.5f) * sy};
+}
+
+void SdlBackend::UpdateSize(Engine& engine) {
+  if (!offscreen_) {
+    SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
+    SDL_GetWindowSize(window_.get(), &windowWidth_, &windowHeight_);
+  }
+  Device& device = engine.GetDevice();
+  if (device.ScreenWidth() != width_ || device.ScreenHeight() != height_) device.SetScreenSize(width_, height_);
+}
+
+void SdlBackend::PollInput(Engine& engine) {
+  UpdateSize(engine);
+  PointerInput& pointer = engine.UI().Pointer();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize(engine);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) pointer.Press(ToScreen(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) pointer.Release(ToScreen(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.state & SDL_BUTTON_LMASK) pointer.Move(ToScreen(event.motion.x, event.motion.y));
+        break;
+      default: break;
+    }
+  }
+}
+
+void SdlBackend::Render(Engine& engine) {
+  UpdateSize(engine);
+  if (!offscreen_) {
+    int tw = 0, th = 0;
+    if (target_) SDL_QueryTexture(target_.get(), nullptr, nullptr, &tw, &th);
+    if (!target_ || tw != width_ || th != height_) {
+      target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_));
+    }
+    if (target_) SDL_SetRenderTarget(renderer_.get(), target_.get());
+  }
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  ui_->Draw(engine.UI().Frame(), height_);
+  if (!offscreen_) {
+    if (target_) {
+      SDL_SetRenderTarget(renderer_.get(), nullptr);
+      SDL_RenderCopy(renderer_.get(), target_.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_.get());
+  }
+  drawn_ = true;
+}
+
+bool SdlBackend::ReadPixels(std::vector<uint8_t>& rgba, std::string& error) {
+  if (!drawn_) {
+    error = "no frame has been drawn yet";
+    return false;
+  }
+  rgba.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+  if (!offscreen_ && target_) SDL_SetRenderTarget(renderer_.get(), target_.get());
+  const int result = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4);
+  if (!offscreen_ && target_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (result != 0) {
+    error = std::string("the frame cannot be read back: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+  PngFile::Image image{width_, height_, {}};
+  if (!ReadPixels(image.rgba, error)) return false;
+  // Drawn pixels may keep the alpha of what was blended last; a screenshot is opaque.
+  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  return PngFile::Write(file, image, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "Platform/Engine/Backend/Sdl/SdlTextMeasurer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Platform/Engine/UI/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+}  // namespace
+
+float SdlTextMeasurer::LineWidth(std::string_view font, float size, std::string_view line) {
+  if (size <= 0 || line.empty()) return 0;
+  const int px = PixelSize(size);
+  TTF_Font* f = fonts_.Get(font, px);
+  if (!f) return 0;
+  const std::string text = Utf8::Sanitise(line);
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w) * size / static_cast<float>(px);
+}
+
+float SdlTextMeasurer::LineHeight(std::string_view font, float size) {
+  if (size <= 0) return 0;
+  const int px = PixelSize(size);
+  TTF_Font* f = fonts_.Get(font, px);
+  if (!f) return 0;
+  return static_cast<float>(TTF_FontLineSkip(f)) * size / static_cast<float>(px);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Engine/Backend/Sdl/SdlFontLibrary.h"
+#include "Platform/Engine/UI/TextMeasurer.h"
+
+namespace engine {
+
+// Text metrics from the fonts the SDL backend draws with, so that a label's preferred width is
+// the width it is drawn at.
+class SdlTextMeasurer : public TextMeasurer {
+ public:
+  explicit SdlTextMeasurer(SdlFontLibrary& fonts) : fonts_(fonts) {}
+
+  float LineWidth(std::string_view font, float size, std::string_view line) override;
+  float LineHeight(std::string_view font, float size) override;
+  bool HasFont(std::string_view font) override { return fonts_.File(font).has_value(); }
+
+ private:
+  SdlFontLibrary& fonts_;
+};
+
+}  // namespace engine

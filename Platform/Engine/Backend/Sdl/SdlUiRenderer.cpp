@@ -1,0 +1,179 @@
+#include "Platform/Engine/Backend/Sdl/SdlUiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+// Text is rasterised at its size on screen, up to this; beyond it the texture is stretched.
+constexpr int kMaxTextPixels = 256;
+constexpr uint64_t kKeepLineFrames = 120;
+constexpr uint64_t kKeepSpriteFrames = 600;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+}  // namespace
+
+SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts, TextMeasurer& measurer)
+    : renderer_(renderer), fonts_(fonts), measurer_(measurer) {}
+
+void SdlUiRenderer::Draw(const UiFrame& frame, int height) {
+  ++frame_;
+  height_ = height;
+  clipping_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const UiFrame::Item& item : frame.items) {
+    if (!Clip(item)) continue;
+    switch (item.graphic->GraphicKind()) {
+      case Graphic::Kind::Image: DrawImage(static_cast<const Image&>(*item.graphic), item); break;
+      case Graphic::Kind::Text: DrawText(static_cast<const Text&>(*item.graphic), item); break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (frame_ % 60 == 0) Evict();
+}
+
+bool SdlUiRenderer::Clip(const UiFrame::Item& item) {
+  if (!item.clipped) {
+    if (clipping_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipping_ = false;
+    return true;
+  }
+  const int x0 = static_cast<int>(std::floor(item.clip.x));
+  const int x1 = static_cast<int>(std::ceil(item.clip.XMax()));
+  const int top = static_cast<int>(std::floor(static_cast<float>(height_) - item.clip.YMax()));
+  const int bottom = static_cast<int>(std::ceil(static_cast<float>(height_) - item.clip.y));
+  const SDL_Rect r{x0, top, x1 - x0, bottom - top};
+  if (r.w <= 0 || r.h <= 0) return false;
+  if (!clipping_ || r.x != clip_.x || r.y != clip_.y || r.w != clip_.w || r.h != clip_.h) {
+    SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = r;
+    clipping_ = true;
+  }
+  return true;
+}
+
+void SdlUiRenderer::DrawImage(const Image& image, const UiFrame::Item& item) {
+  const Color color = image.GetColor();
+  if (color.a <= 0) return;
+  SDL_Texture* texture = nullptr;
+  if (const auto& sprite = image.GetSprite()) {
+    texture = TextureOf(sprite);
+    if (!texture) return;
+  }
+  Quad(texture, item.toScreen, item.rect, color);
+}
+
+void SdlUiRenderer::DrawText(const Text& text, const UiFrame::Item& item) {
+  const Color color = text.GetColor();
+  const int size = text.FontSize();
+  if (color.a <= 0 || size <= 0 || text.GetText().empty() || !measurer_.HasFont(text.Font())) return;
+  const float onScreen = std::sqrt(std::fabs(item.toScreen.Determinant()));
+  const int px = std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * onScreen)), 1, kMaxTextPixels);
+  TTF_Font* font = fonts_.Get(text.Font(), px);
+  if (!font) return;
+  const float fontSize = static_cast<float>(size);
+  const float unitsPerPixel = fontSize / static_cast<float>(px);
+  const auto lines = text.Lines();
+  const float lineHeight = measurer_.LineHeight(text.Font(), fontSize);
+  const float block = lineHeight * static_cast<float>(lines.size());
+  const Rect& r = item.rect;
+  const int row = static_cast<int>(text.Alignment()) / 3, column = static_cast<int>(text.Alignment()) % 3;
+  const float top = row == 0 ? r.YMax() : row == 1 ? r.Center().y + block / 2 : r.y + block;
+  const std::string keyPrefix = text.Font() + '\x1f' + std::to_string(px) + '\x1f';
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    const LineTexture* line = TextureOf(font, keyPrefix + std::string(lines[i]), lines[i]);
+    if (!line) continue;
+    const float width = measurer_.LineWidth(text.Font(), fontSize, lines[i]);
+    const float left = column == 0 ? r.x : column == 1 ? r.Center().x - width / 2 : r.XMax() - width;
+    const float h = static_cast<float>(line->height) * unitsPerPixel;
+    const float lineTop = top - lineHeight * static_cast<float>(i);
+    Quad(line->texture.get(), item.toScreen, {left, lineTop - h, static_cast<float>(line->width) * unitsPerPixel, h}, color);
+  }
+}
+
+void SdlUiRenderer::Quad(SDL_Texture* texture, const Affine2& m, const Rect& local, Color color) {
+  const SDL_Color c = ToSdl(color);
+  const float h = static_cast<float>(height_);
+  if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+    // Unrotated and unmirrored: a plain blit, the fast path of every renderer.
+    const SDL_FRect dst{m.a * local.x + m.tx, h - (m.d * local.YMax() + m.ty), m.a * local.width, m.d * local.height};
+    if (texture) {
+      SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(texture, c.a);
+      SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+    }
+    return;
+  }
+  auto corner = [&](float x, float y, float u, float v) {
+    const Vec2 p = m.Apply({x, y});
+    return SDL_Vertex{{p.x, h - p.y}, c, {u, v}};
+  };
+  const SDL_Vertex vertices[4] = {corner(local.x, local.YMax(), 0, 0), corner(local.XMax(), local.YMax(), 1, 0),
+                                  corner(local.XMax(), local.y, 1, 1), corner(local.x, local.y, 0, 1)};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+SDL_Texture* SdlUiRenderer::TextureOf(const std::shared_ptr<Sprite>& sprite) {
+  auto it = sprites_.find(sprite.get());
+  if (it != sprites_.end() && it->second.sprite.lock() == sprite) {
+    it->second.used = frame_;
+    return it->second.texture.get();
+  }
+  SdlTexturePtr texture(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height()));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, sprite->Pixels().data(), sprite->Width() * 4) != 0) {
+    Log::Error("sprite " + sprite->Path() + " cannot be made a texture: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  SDL_Texture* raw = texture.get();
+  sprites_[sprite.get()] = {sprite, std::move(texture), frame_};
+  return raw;
+}
+
+const SdlUiRenderer::LineTexture* SdlUiRenderer::TextureOf(TTF_Font* font, const std::string& key, std::string_view line) {
+  if (auto it = lines_.find(key); it != lines_.end()) {
+    it->second.used = frame_;
+    return &it->second;
+  }
+  const std::string text = Utf8::Sanitise(line);
+  SdlSurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (!surface) return nullptr;
+  SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  auto& entry = lines_[key];
+  entry = {std::move(texture), surface->w, surface->h, frame_};
+  return &entry;
+}
+
+void SdlUiRenderer::Evict() {
+  std::erase_if(lines_, [this](const auto& e) { return frame_ - e.second.used > kKeepLineFrames; });
+  std::erase_if(sprites_, [this](const auto& e) {
+    return e.second.sprite.expired() || frame_ - e.second.used > kKeepSpriteFrames;
+  });
+}
+
+}  // namespace engine

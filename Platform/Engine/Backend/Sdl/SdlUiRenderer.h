@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "Platform/Engine/Backend/Sdl/SdlFontLibrary.h"
+#include "Platform/Engine/Backend/Sdl/SdlHandles.h"
+#include "Platform/Engine/Color.h"
+#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/UI/TextMeasurer.h"
+#include "Platform/Engine/UI/UiFrame.h"
+
+namespace engine {
+
+class Image;
+class Text;
+
+// Draws a laid-out UI frame with an SDL renderer: sprites as tinted quads, text lines as
+// textures made by SDL_ttf, clipped by rect masks. Textures are kept between frames and
+// dropped once unused for a while.
+class SdlUiRenderer {
+ public:
+  SdlUiRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts, TextMeasurer& measurer);
+  SdlUiRenderer(const SdlUiRenderer&) = delete;
+  SdlUiRenderer& operator=(const SdlUiRenderer&) = delete;
+
+  // Onto the renderer's current target, `height` pixels high (screen y grows upwards).
+  void Draw(const UiFrame& frame, int height);
+  size_t CachedTextures() const { return sprites_.size() + lines_.size(); }
+
+ private:
+  struct SpriteTexture {
+    std::weak_ptr<const Sprite> sprite;
+    SdlTexturePtr texture;
+    uint64_t used = 0;
+  };
+  struct LineTexture {
+    SdlTexturePtr texture;
+    int width = 0;
+    int height = 0;
+    uint64_t used = 0;
+  };
+
+  void DrawImage(const Image& image, const UiFrame::Item& item);
+  void DrawText(const Text& text, const UiFrame::Item& item);
+  void Quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& local, Color color);
+  SDL_Texture* TextureOf(const std::shared_ptr<Sprite>& sprite);
+  const LineTexture* TextureOf(TTF_Font* font, const std::string& key, std::string_view line);
+  bool Clip(const UiFrame::Item& item);
+  void Evict();
+
+  SDL_Renderer* renderer_;
+  SdlFontLibrary& fonts_;
+  TextMeasurer& measurer_;
+  int height_ = 0;
+  uint64_t frame_ = 0;
+  bool clipping_ = false;
+  SDL_Rect clip_{};
+  std::unordered_map<const Sprite*, SpriteTexture> sprites_;
+  std::unordered_map<std::string, LineTexture> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cmath>
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/PngFile.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UiSystem.h"
+#include "Tests/Support/TempDir.h"
+#include "Tests/Support/TestEngine.h"
+
+namespace {
+
+using engine::Object;
+using engine::PngFile;
+using engine::Rect;
+using engine::SdlBackend;
+
+// An engine drawing offscreen through SDL, on the test scene's content.
+class SdlScene {
+ public:
+  explicit SdlScene(SdlBackend::Options options = {}) {
+    options.offscreen = true;
+    std::string error;
+    auto backend = SdlBackend::Create(options, error);
+    if (!backend) throw std::runtime_error(error);
+    sdl = backend.get();
+    engine::EngineSettings settings;
+    settings.contentRoot = testing_support::RepoPath("Tests/Platform/Engine/Backend/Sdl/Content");
+    settings.device.dataDir = data.Path();
+    settings.device.seed = 1;
+    settings.backend = std::move(backend);
+    e = std::make_unique<engine::Engine>(std::move(settings));
+  }
+
+  Object& Find(std::string_view path) {
+    Object* o = e->FindByPath(path);
+    if (!o) throw std::runtime_error("no object at " + std::string(path));
+    return *o;
+  }
+
+  PngFile::Image Shot(const std::string& name) {
+    const auto file = shots.Path() / (name + ".png");
+    std::string error;
+    PngFile::Image image;
+    if (!e->GetBackend()->SaveScreenshot(file, error) || !PngFile::Read(file, image, error)) ADD_FAILURE() << error;
+    // TW_SHOT_DIR keeps the pictures for a look.
+    if (const char* keep = std::getenv("TW_SHOT_DIR")) {
+      std::filesystem::create_directories(keep);
+      std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    return image;
+  }
+
+  // The object's rect in screenshot pixels (rows from the top).
+  Rect PixelRect(Object& o) {
+    e->UI().LayOut();
+    engine::Affine2 m;
+    EXPECT_TRUE(e->UI().ToScreen(o, m));
+    const Rect r = m.Bounds(o.Rect().computed);
+    return {r.x, static_cast<float>(sdl->Height()) - r.YMax(), r.width, r.height};
+  }
+
+  testing_support::TempDir data;
+  testing_support::TempDir shots;
+  SdlBackend* sdl = nullptr;
+  std::unique_ptr<engine::Engine> e;
+};
+
+// Pixels inside the rect that differ clearly from its most common colour's neighbourhood:
+// a measure of how much is drawn there beyond a flat fill.
+double InkShare(const PngFile::Image& image, const Rect& r, uint32_t background) {
+  int ink = 0, total = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y) {
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x) {
+      const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+      const int dr = p[0] - static_cast<int>(background >> 16 & 0xFF);
+      const int dg = p[1] - static_cast<int>(background >> 8 & 0xFF);
+      const int db = p[2] - static_cast<int>(background & 0xFF);
+      ++total;
+      if (std::abs(dr) + std::abs(dg) + std::abs(db) > 60) ++ink;
+    }
+  }
+  return total ? static_cast<double>(ink) / total : 0;
+}
+
+uint32_t PixelAt(const PngFile::Image& image, int x, int y) {
+  const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+  return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+}
+
+constexpr uint32_t kBackground = 0x20304A;
+
+TEST(SdlBackend, ScreenshotShowsImageJapaneseAndGermanTextAndAScriptedTapChangesIt) {
+  SdlScene s;
+  ASSERT_TRUE(s.e->LoadScene("UiShot"));
+  auto* button = s.Find("Canvas/Button").GetComponent<engine::Button>();
+  button->AddListener([&s] {
+    s.Find("Canvas/Button/Label").GetComponent<engine::Text>()->SetText("押した！");
+    s.Find("Canvas/Button").GetComponent<engine::Image>()->SetColor({0.2f, 0.7f, 0.3f, 1});
+  });
+  s.e->Step();
+  const PngFile::Image before = s.Shot("before");
+  ASSERT_EQ(before.width, 640);
+  ASSERT_EQ(before.height, 1136);
+
+  EXPECT_GT(InkShare(before, s.PixelRect(s.Find("Canvas/Japanese")), kBackground), 0.05);
+  EXPECT_GT(InkShare(before, s.PixelRect(s.Find("Canvas/German")), kBackground), 0.05);
+  EXPECT_GT(InkShare(before, s.PixelRect(s.Find("Canvas/Picture")), kBackground), 0.5);
+  EXPECT_EQ(PixelAt(before, 10, 10), kBackground);
+  // The picture's transparent corner shows the background; its centre is the sprite's.
+  const Rect picture = s.PixelRect(s.Find("Canvas/Picture"));
+  EXPECT_EQ(PixelAt(before, static_cast<int>(picture.x) + 2, static_cast<int>(picture.y) + 2), kBackground);
+
+  engine::Vec2 at;
+  ASSERT_TRUE(s.e->UI().ScreenPointOf(s.Find("Canvas/Button"), at));
+  s.e->UI().Pointer().Tap(at);
+  s.e->Step();
+  const PngFile::Image after = s.Shot("after");
+  const Rect buttonRect = s.PixelRect(s.Find("Canvas/Button"));
+  const int bx = static_cast<int>(buttonRect.x) + 4, by = static_cast<int>(buttonRect.y) + 4;
+  EXPECT_EQ(PixelAt(before, bx, by), 0xE0A030u);
+  EXPECT_EQ(PixelAt(after, bx, by), 0x33B34Du);
+  // Elsewhere nothing changed.
+  const Rect japanese = s.PixelRect(s.Find("Canvas/Japanese"));
+  EXPECT_EQ(InkShare(after, japanese, kBackground), InkShare(before, japanese, kBackground));
+}
+
+TEST(SdlBackend, MouseEventsLandWhereTheyAreDrawn) {
+  SdlScene s;
+  ASSERT_TRUE(s.e->LoadScene("UiShot"));
+  int clicks = 0;
+  s.Find("Canvas/Button").GetComponent<engine::Button>()->AddListener([&clicks] { ++clicks; });
+  s.e->Step();
+  // A window-style click on the button's pixels (rows from the top), and one beside it.
+  const Rect r = s.PixelRect(s.Find("Canvas/Button"));
+  for (int x : {static_cast<int>(r.x) + 5, static_cast<int>(r.x) - 5}) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = x;
+      event.button.y = static_cast<int>(r.YMax()) - 5;
+      SDL_PushEvent(&event);
+    }
+    s.e->Step();
+  }
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(SdlBackend, FreeTypeWidthsAreThoseOfTheDrawnFont) {
+  SdlScene s;
+  Object* o = s.e->CreateObject("Label");
+  auto* text = o->AddComponent<engine::Text>();
+  text->SetFontSize(40);
+  text->SetText("おじさん");
+  // The gothic's kana are one em wide.
+  EXPECT_NEAR(text->PreferredWidth(), 160, 2);
+  text->SetText("ab\nabcdef");
+  const float widest = s.e->UI().Measurer().LineWidth("", 40, "abcdef");
+  EXPECT_GT(widest, s.e->UI().Measurer().LineWidth("", 40, "ab"));
+  EXPECT_FLOAT_EQ(text->PreferredWidth(), widest);
+  EXPECT_GE(text->PreferredHeight(), 80);  // two lines of at least one em
+}
+
+TEST(SdlBackend, AMissingFontIsOneErrorAndItsTextDrawsNothing) {
+  {
+    SdlScene s;
+    ASSERT_TRUE(s.e->LoadScene("UiShot"));
+    auto* german = s.Find("Canvas/German").GetComponent<engine::Text>();
+    german->SetFont("NoSuchFont");
+    engine::LogCapture log;
+    s.e->Step(3);
+    EXPECT_EQ(german->PreferredWidth(), 0);
+    EXPECT_EQ(log.Count("missing font \"NoSuchFont\""), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    const auto shot = s.Shot("missing-font");
+    EXPECT_EQ(InkShare(shot, s.PixelRect(german->Owner()), kBackground), 0);
+    EXPECT_GT(InkShare(shot, s.PixelRect(s.Find("Canvas/Japanese")), kBackground), 0.05);
+  }
+  {
+    // No CJK font installed at all: the picture is still drawn, the texts are not.
+    SdlBackend::Options options;
+    options.fonts = {"/nonexistent/font.ttf"};
+    SdlScene s(options);
+    engine::LogCapture log;
+    ASSERT_TRUE(s.e->LoadScene("UiShot"));
+    s.e->Step(2);
+    EXPECT_EQ(log.Count("no default font"), 1);
+    EXPECT_EQ(s.Find("Canvas/Japanese").GetComponent<engine::Text>()->PreferredWidth(), 0);
+    const auto shot = s.Shot("no-fonts");
+    EXPECT_EQ(InkShare(shot, s.PixelRect(s.Find("Canvas/Japanese")), kBackground), 0);
+    EXPECT_GT(InkShare(shot, s.PixelRect(s.Find("Canvas/Picture")), kBackground), 0.5);
+  }
+}
+
+TEST(SdlBackend, NoScreenshotBeforeTheFirstFrame) {
+  SdlScene s;
+  std::string error;
+  testing_support::TempDir dir;
+  EXPECT_FALSE(s.e->GetBackend()->SaveScreenshot(dir.Path() / "early.png", error));
+  EXPECT_EQ(error, "no frame has been drawn yet");
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "early.png"));
+}
+
+}  // namespace
