@@ -33,7 +33,14 @@ std::unique_ptr<engine::Engine> MakeEngine(const TestEngine::Options& options, c
 }  // namespace
 
 TestEngine::TestEngine(Options options)
-    : engine_(MakeEngine(options, data_.Path(), links_, headless_)), timeline_(*engine_) {}
+    : engine_(MakeEngine(options, data_.Path(), links_, headless_)), timeline_(*engine_) {
+  auto& shared = engine_->Singletons();
+  ads_ = &shared.Provide(std::make_shared<ads::AdsService>(engine_->MainThread(), std::move(options.ads)));
+  auto recorder = std::make_shared<analytics::AnalyticsRecorder>(engine_->MainThread());
+  analytics_ = recorder.get();
+  shared.Provide<analytics::AnalyticsService>(std::move(recorder));
+  shares_ = &shared.Provide(std::make_shared<share::ShareSheet>());
+}
 
 // The engine goes first: its teardown runs OnDestroy hooks that may still write to the timeline.
 TestEngine::~TestEngine() { engine_.reset(); }

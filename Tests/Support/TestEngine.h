@@ -4,9 +4,12 @@
 #include <memory>
 #include <string_view>
 
+#include "Platform/Ads/AdsService.h"
+#include "Platform/Analytics/AnalyticsRecorder.h"
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LinkOpener.h"
+#include "Platform/Share/ShareSheet.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/Timeline.h"
 
@@ -16,7 +19,8 @@ namespace testing_support {
 std::filesystem::path RepoPath(std::string_view relative);
 
 // A headless engine on a content folder with a temporary data folder, a seeded random
-// source, a link recorder and a fixed frame time of 1/60 s.
+// source, a link recorder and a fixed frame time of 1/60 s. The engine's shared slots hold a
+// scripted ads service, an analytics recorder (in the AnalyticsService slot) and a share sheet.
 class TestEngine {
  public:
   struct Options {
@@ -25,6 +29,7 @@ class TestEngine {
     int screenHeight = 1136;
     engine::SystemLanguage language = engine::SystemLanguage::Japanese;
     uint64_t seed = 12345;
+    ads::AdsService::Settings ads;
   };
 
   TestEngine();
@@ -38,6 +43,9 @@ class TestEngine {
   engine::RecordingLinkOpener& Links() { return *links_; }
   // The scripted pointer: what is scripted arrives at the next frame's start.
   engine::HeadlessBackend& Headless() { return *headless_; }
+  ads::AdsService& Ads() { return *ads_; }
+  analytics::AnalyticsRecorder& Analytics() { return *analytics_; }
+  share::ShareSheet& Shares() { return *shares_; }
   Timeline& Events() { return timeline_; }
 
   void Step(int frames = 1);
@@ -60,6 +68,9 @@ class TestEngine {
   engine::RecordingLinkOpener* links_ = nullptr;
   engine::HeadlessBackend* headless_ = nullptr;
   std::unique_ptr<engine::Engine> engine_;
+  ads::AdsService* ads_ = nullptr;  // the engine owns these three
+  analytics::AnalyticsRecorder* analytics_ = nullptr;
+  share::ShareSheet* shares_ = nullptr;
   Timeline timeline_;
 };
 
