@@ -5,6 +5,7 @@
 #include "Application/Scripts/Game/System/App/AppSave/AppSaveManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Application/Scripts/System/App/AppScreen.h"
+#include "Application/Scripts/System/UI/SliderOnDragEnd.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<AppResourceManager>();
@@ -12,4 +13,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<AppLocalizeManager>();
   registry.Register<AppScreen>();
   registry.Register<AppSoundManager>();
+  registry.Register<SliderOnDragEnd>();
 }

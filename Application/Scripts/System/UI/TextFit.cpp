@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/UI/Text.h"
+
 float TextFit::Scale(float width, float preferredWidth, float scaleMin, float scaleMax) {
   float r;
   if (preferredWidth != 0.0f) {
@@ -18,4 +21,9 @@ float TextFit::Scale(float width, float preferredWidth, float scaleMin, float sc
   if (r < scaleMin) return scaleMin;
   if (r > scaleMax) return scaleMax;
   return r;
+}
+
+void TextFit::Apply(engine::Text& label, float scaleMin, float scaleMax) {
+  const float s = Scale(label.Owner().Rect().sizeDelta.x, label.PreferredWidth(), scaleMin, scaleMax);
+  label.Owner().SetLocalScale({s, s, s});
 }

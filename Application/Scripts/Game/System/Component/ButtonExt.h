@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Platform/Engine/Color.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/Text.h"
+
+// A button, its image and its label as the screens drive them. A plain record held by the
+// widget that owns it; the widget's layout fills the three references. The operations check
+// nothing: a reference the layout left empty throws engine::NullReference.
+class ButtonExt {
+ public:
+  engine::Ref<engine::Button> button;
+  engine::Ref<engine::Image> buttonImage;
+  engine::Ref<engine::Text> text;
+  // Bounds of the text-fit scale; not part of the layout, so every button fits with 0 and 1.
+  float scaleMax = 1.0f;
+  float scaleMin = 0.0f;
+
+  engine::Object* gameObject() const { return &button->Owner(); }
+  bool IsEnable() const { return button->Enabled(); }
+  // Shows or hides the button's object with everything under it.
+  void SetActive(bool enable) { button->Owner().SetActive(enable); }
+  void Interactable(bool enable) { button->SetInteractable(enable); }
+  // A disabled button takes no clicks; its object stays shown.
+  void Enable(bool enable) { button->SetEnabled(enable); }
+  // Does not fit the text; UpdateScale does.
+  void SetText(std::string str) { text->SetText(std::move(str)); }
+  void AddListener(std::function<void()> action) { button->AddListener(std::move(action)); }
+  void RemoveAllListeners() { button->RemoveAllListeners(); }
+  void SetImage(std::shared_ptr<engine::Sprite> sprite) { buttonImage->SetSprite(std::move(sprite)); }
+  void SetNativeSize() { buttonImage->SetNativeSize(); }
+  void ChangeColorButtonImage(engine::Color color) { buttonImage->SetColor(color); }
+  // The text-fit rule on the label with this button's bounds.
+  void UpdateScale();
+
+  static void Fields(engine::RecordTable<ButtonExt>& t) {
+    t.Field("button", &ButtonExt::button).Field("buttonImage", &ButtonExt::buttonImage).Field("text", &ButtonExt::text);
+  }
+};
