@@ -6,7 +6,8 @@
 namespace analytics {
 
 AnalyticsService::AnalyticsService(engine::MainThreadQueue& mainLoop, Clock clock)
-    : mainLoop_(mainLoop), clock_(clock ? std::move(clock) : Clock(&std::chrono::system_clock::now)) {}
+    : mainLoop_(mainLoop),
+      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })) {}
 
 void AnalyticsService::CheckAndFixDependencies(DependencyCheckDone done) {
   ++dependencyChecks_;
