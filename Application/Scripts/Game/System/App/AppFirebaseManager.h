@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
+#include "Application/Scripts/System/MonoSingleton.h"
+
+namespace analytics {
+class AnalyticsService;
+}
+
+// The game's gateway to the event-analytics service: one operation per game event, each
+// sending one event with one named parameter. The service is the one the engine was given;
+// without one, events go as JSON lines to a file in the data folder.
+class AppFirebaseManager : public MonoSingleton<AppFirebaseManager> {
+  ENGINE_COMPONENT(AppFirebaseManager)
+
+ public:
+  void AnalyticsLogEvent(std::string_view name, std::string_view parameter, std::string_view value);
+  void AnalyticsLogEvent(std::string_view name, std::string_view parameter, int32_t value);
+
+  // Character labels are the Japanese names, whatever the device language.
+  void LogEventOpenOjisan(std::string_view label);
+  void LogEventStartUseOjisan(std::string_view label);
+  void LogEventReplayUseOjisan(std::string_view label);
+  void LogEventStartSelectGrid(int32_t gridSize);
+  void LogEventReplaySelectGrid(int32_t gridSize);
+  void LogEventGameStartType(std::string_view label);
+  void LogEventGameRePlayType(std::string_view label);
+  void LogEventEntryObasan(std::string_view label);
+  void LogEventUserButton(AppConst::UserButton value);
+  void LogEventUserOjisan(std::string_view label);
+  void LogEventUserAngryCount(int32_t angryCount);
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  analytics::AnalyticsService* Service();
+};
