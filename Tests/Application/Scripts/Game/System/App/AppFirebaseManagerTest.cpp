@@ -10,6 +10,7 @@
 #include "Platform/Analytics/AnalyticsRecorder.h"
 #include "Platform/Analytics/JsonLinesAnalytics.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
@@ -20,10 +21,6 @@ using Lines = std::vector<std::string>;
 
 class AppFirebaseManagerTest : public ::testing::Test {
  protected:
-  AppFirebaseManagerTest() {
-    e->Singletons().Provide<AnalyticsService>(std::make_shared<AnalyticsRecorder>(e->MainThread()));
-    recorder = static_cast<AnalyticsRecorder*>(e->Singletons().Find<AnalyticsService>());
-  }
   AppFirebaseManager& Attach() {
     engine::Object* statics = e->CreateObject("Statics");
     statics->AddComponent<AppResourceManager>();
@@ -37,7 +34,7 @@ class AppFirebaseManagerTest : public ::testing::Test {
   }
 
   testing_support::TestEngine e{English()};
-  AnalyticsRecorder* recorder = nullptr;
+  AnalyticsRecorder* recorder = &e.Analytics();
 };
 
 TEST_F(AppFirebaseManagerTest, EachOperationSendsItsEventParameterAndValue) {
@@ -98,13 +95,16 @@ TEST_F(AppFirebaseManagerTest, TheDependencyCheckAnswersOnTheMainLoopAndHoldsNoE
 }
 
 TEST(AppFirebaseManagerInGameTest, WithoutAGivenServiceEventsGoToJsonLinesInTheDataFolder) {
-  testing_support::TestEngine e;
-  e->CreateObject("Statics")->AddComponent<AppFirebaseManager>();
+  testing_support::TempDir data;
+  engine::EngineSettings settings;
+  settings.device.dataDir = data.Path();
+  engine::Engine e(std::move(settings));  // as the game starts: no service given
+  e.CreateObject("Statics")->AddComponent<AppFirebaseManager>();
   AppFirebaseManager::Instance()->LogEventStartSelectGrid(5);
   AppFirebaseManager::Instance()->LogEventUserAngryCount(7);
-  e.Step();
+  e.Step(1.0f / 60.0f);
 
-  std::ifstream in(analytics::JsonLinesAnalytics::DefaultFile(e.DataDir()));
+  std::ifstream in(analytics::JsonLinesAnalytics::DefaultFile(data.Path()));
   ASSERT_TRUE(in.good());
   std::vector<nlohmann::json> events;
   for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
