@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "Platform/Engine/SystemLanguage.h"
+
+// The platform's switches of the executable, for testing and demonstration; none of them
+// changes what the game does.
+struct AppOptions {
+  bool help = false;
+  bool offscreen = false;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> shots;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<engine::SystemLanguage> language;
+  uint64_t frames = 0;  // 0: no limit
+
+  // False, with a one-line reason, for an unknown switch or a bad value.
+  static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
+  static const char* Usage();
+};

@@ -1,0 +1,91 @@
+// tallywick: the game in a window, or offscreen for tests and demonstrations.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "App/AppOptions.h"
+#include "App/ScriptRunner.h"
+#include "Application/Scripts/Game/GameComponents.h"
+#include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Log.h"
+
+namespace {
+
+// An offscreen run with neither a script nor --frames stops after this many frames.
+constexpr uint64_t kDefaultOffscreenFrames = 60;
+
+std::filesystem::path ContentRoot() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("Content/Scene", ec)) return "Content";
+  return TW_CONTENT_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AppOptions options;
+  std::string error;
+  if (!AppOptions::Parse(argc, argv, options, error)) {
+    std::fprintf(stderr, "tallywick: %s\n%s", error.c_str(), AppOptions::Usage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(AppOptions::Usage(), stdout);
+    return 0;
+  }
+  ScriptRunner script;
+  if (options.script && !script.Load(*options.script, error)) {
+    std::fprintf(stderr, "tallywick: %s\n", error.c_str());
+    return 2;
+  }
+
+  engine::SdlBackend::Options display;
+  display.offscreen = options.offscreen;
+  auto backend = engine::SdlBackend::Create(display, error);
+  if (!backend) {
+    std::fprintf(stderr, "tallywick: %s\n", error.c_str());
+    return 1;
+  }
+  if (backend->FellBackToOffscreen()) std::puts("tallywick: no display, running offscreen");
+  engine::SdlBackend& sdl = *backend;
+
+  engine::EngineSettings settings;
+  settings.contentRoot = ContentRoot();
+  settings.device.screenWidth = sdl.Width();
+  settings.device.screenHeight = sdl.Height();
+  settings.device.language = options.language;
+  settings.device.dataDir = options.dataDir;
+  settings.backend = std::move(backend);
+  engine::Engine engine(std::move(settings));
+
+  // The game's component classes, so that its scenes and templates can name them.
+  RegisterGameComponents(engine.Components());
+
+  if (!engine.LoadScene("Boot")) return 1;
+
+  const std::filesystem::path shots = options.shots.value_or(std::filesystem::temp_directory_path() / "tallywick-shots");
+  uint64_t limit = options.frames;
+  if (limit == 0 && sdl.Offscreen() && !options.script) limit = kDefaultOffscreenFrames;
+  while (!sdl.QuitRequested() && (limit == 0 || engine.FrameCount() < limit)) {
+    if (options.script) {
+      script.Advance(engine, shots);
+      if (script.QuitRequested()) break;
+      if (script.Done() && sdl.Offscreen() && options.frames == 0) break;
+    }
+    engine.Step();
+  }
+
+  int status = script.Failures() > 0 ? 1 : 0;
+  if (sdl.Offscreen() || options.frames > 0) {
+    const auto file = shots / ("frame-" + std::to_string(engine.FrameCount()) + ".png");
+    if (engine.GetBackend()->SaveScreenshot(file, error)) {
+      std::printf("tallywick: screenshot %s\n", file.c_str());
+    } else {
+      engine::Log::Error("screenshot " + file.string() + " not written: " + error);
+      status = 1;
+    }
+  }
+  return status;
+}

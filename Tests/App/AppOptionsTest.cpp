@@ -1,0 +1,54 @@
+#include "App/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+bool Parse(std::vector<const char*> args, AppOptions& out, std::string& error) {
+  args.insert(args.begin(), "tallywick");
+  return AppOptions::Parse(static_cast<int>(args.size()), args.data(), out, error);
+}
+
+TEST(AppOptions, ReadsEverySwitch) {
+  AppOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--offscreen", "--script", "s.txt", "--shots", "out", "--data-dir", "d", "--lang", "de", "--frames", "120"},
+                    o, error))
+      << error;
+  EXPECT_TRUE(o.offscreen);
+  EXPECT_EQ(*o.script, "s.txt");
+  EXPECT_EQ(*o.shots, "out");
+  EXPECT_EQ(*o.dataDir, "d");
+  EXPECT_EQ(*o.language, engine::SystemLanguage::German);
+  EXPECT_EQ(o.frames, 120u);
+}
+
+struct BadCase {
+  std::vector<const char*> args;
+  const char* error;
+  friend void PrintTo(const BadCase& c, std::ostream* os) {
+    for (const char* a : c.args) *os << a << ' ';
+  }
+};
+
+class AppOptionsRefuses : public ::testing::TestWithParam<BadCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, AppOptionsRefuses,
+    ::testing::Values(BadCase{{"--frames"}, "--frames needs a value"},
+                      BadCase{{"--frames", "0"}, "--frames takes a positive whole number, not \"0\""},
+                      BadCase{{"--frames", "12x"}, "--frames takes a positive whole number, not \"12x\""},
+                      BadCase{{"--frames", "-3"}, "--frames takes a positive whole number, not \"-3\""},
+                      BadCase{{"--lang", "fr"}, "--lang takes ja, en or de, not \"fr\""},
+                      BadCase{{"--window"}, "unknown switch \"--window\""}));
+
+TEST_P(AppOptionsRefuses, WithAOneLineReason) {
+  AppOptions o;
+  std::string error;
+  EXPECT_FALSE(Parse(GetParam().args, o, error));
+  EXPECT_EQ(error, GetParam().error);
+}
+
+}  // namespace

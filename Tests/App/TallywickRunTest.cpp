@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "Platform/Engine/PngFile.h"
+#include "Tests/Support/TempDir.h"
+
+namespace {
+
+struct ProcessResult {
+  int status;
+  std::string output;
+};
+
+// The executable as scripts/run starts it on a machine without a display.
+ProcessResult RunWithoutDisplay(const std::string& args) {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TW_TALLYWICK) + "' " + args + " 2>&1";
+  ProcessResult run{-1, {}};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class TallywickRun : public ::testing::Test {
+ protected:
+  std::string Dirs() { return "--shots '" + shots.Path().string() + "' --data-dir '" + data.Path().string() + "'"; }
+  testing_support::TempDir shots;
+  testing_support::TempDir data;
+};
+
+TEST_F(TallywickRun, WithoutADisplayItGoesOffscreenSaysSoAndWritesTheLastFrame) {
+  const ProcessResult run = RunWithoutDisplay("--frames 3 " + Dirs());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("tallywick: no display, running offscreen\n"), std::string::npos) << run.output;
+  engine::PngFile::Image image;
+  std::string error;
+  ASSERT_TRUE(engine::PngFile::Read(shots.Path() / "frame-3.png", image, error)) << error << run.output;
+  EXPECT_EQ(image.width, 640);
+  EXPECT_EQ(image.height, 1136);
+}
+
+TEST_F(TallywickRun, AScriptTakesScreenshotsAndEndsTheRun) {
+  const auto script = shots.Path() / "run.txt";
+  std::ofstream(script) << "wait 2\nshot boot\ntap 320 568\nwait 0.25s\nshot later\n";
+  const ProcessResult run = RunWithoutDisplay("--offscreen --lang en --script '" + script.string() + "' " + Dirs());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("no display"), std::string::npos) << "--offscreen was asked for";
+  for (const char* name : {"boot.png", "later.png"}) EXPECT_TRUE(std::filesystem::exists(shots.Path() / name)) << name;
+}
+
+TEST_F(TallywickRun, BadSwitchesAndScriptsStopBeforeAnythingRuns) {
+  const ProcessResult badSwitch = RunWithoutDisplay("--frames none");
+  EXPECT_EQ(badSwitch.status, 2);
+  EXPECT_NE(badSwitch.output.find("tallywick: --frames takes a positive whole number"), std::string::npos);
+  const auto script = shots.Path() / "bad.txt";
+  std::ofstream(script) << "wait 1\nshot ../escape\n";
+  const ProcessResult badScript = RunWithoutDisplay("--script '" + script.string() + "' " + Dirs());
+  EXPECT_EQ(badScript.status, 2);
+  EXPECT_NE(badScript.output.find("bad.txt:2: a screenshot name"), std::string::npos) << badScript.output;
+}
+
+}  // namespace
