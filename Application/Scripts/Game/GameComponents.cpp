@@ -1,13 +1,28 @@
 #include "Application/Scripts/Game/GameComponents.h"
 
+#include "Application/Scripts/Game/Scenes/Boot/AppBoot.h"
+#include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
+#include "Application/Scripts/Game/Scenes/Common/CommonLoadFailed.h"
+#include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
+#include "Application/Scripts/Game/Scenes/Common/CommonMain.h"
+#include "Application/Scripts/Game/Scenes/Common/CtrlHeader.h"
+#include "Application/Scripts/Game/System/App/AppCacheManager.h"
 #include "Application/Scripts/Game/System/App/AppFirebaseManager.h"
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/App/AppSave/AppSaveManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Application/Scripts/Game/System/Plugin/SocialShare.h"
+#include "Application/Scripts/System/App/AppFade/AppFadeChara.h"
+#include "Application/Scripts/System/App/AppFade/AppFadeDefault.h"
+#include "Application/Scripts/System/App/AppFade/AppFadeOn.h"
+#include "Application/Scripts/System/App/AppFade/AppFadeRing.h"
+#include "Application/Scripts/System/App/AppFadeManager.h"
+#include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Application/Scripts/System/App/AppScreen.h"
 #include "Application/Scripts/System/UI/SliderOnDragEnd.h"
+#include "Application/Scripts/System/UI/UIDialog.h"
+#include "Application/Scripts/System/Utility/AnimatorHelper.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<AppResourceManager>();
@@ -18,4 +33,19 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<SliderOnDragEnd>();
   registry.Register<AppFirebaseManager>();
   registry.Register<SocialShare>();
+  registry.Register<AppCacheManager>();
+  registry.Register<AppSceneManager>();
+  registry.Register<AppFadeManager>();
+  registry.Register<AppFadeOn>();
+  registry.Register<AppFadeDefault>();
+  registry.Register<AppFadeChara>();
+  registry.Register<AppFadeRing>();
+  registry.Register<AnimatorHelper>();
+  registry.Register<UIDialog>();
+  registry.Register<AppBoot>();
+  registry.Register<AppSceneCommon>();
+  registry.Register<CommonMain>();
+  registry.Register<CtrlHeader>();
+  registry.Register<CommonLoading>();
+  registry.Register<CommonLoadFailed>();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
+#include "Application/Scripts/Game/Scenes/Common/CommonMain.h"
+#include "Application/Scripts/System/App/AppScene/AppSceneSingleton.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/UI/EventSystem.h"
+
+// The always-loaded scene's root: the shared header, the two loading overlays, the mask and
+// the background, and the one switch for all UI input.
+class AppSceneCommon : public AppSceneSingleton<AppSceneCommon> {
+  ENGINE_COMPONENT(AppSceneCommon)
+
+ public:
+  CommonMain* Main() const { return m_main.Get(); }
+  CommonLoading* Loading() const { return m_loading.Get(); }
+  CommonLoading* LoadingAds() const { return m_loadingAds.Get(); }
+
+  // Shows or hides the object of the UI event dispatch: while it is hidden nothing reacts.
+  void CollisionAll(bool flag_);
+
+  std::string_view Tag() const override { return "AppSceneCommon"; }
+  engine::Routine OnLoad() override;
+  void OnStart() override {}
+
+ private:
+  engine::Ref<CommonMain> m_main;
+  engine::Ref<CommonLoading> m_loading;
+  engine::Ref<CommonLoading> m_loadingAds;
+  engine::Ref<engine::EventSystem> m_uiEvent;
+};

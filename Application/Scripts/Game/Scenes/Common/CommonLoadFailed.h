@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/UI/Image.h"
+
+// An overlay that runs one action on a tap and hides itself.
+class CommonLoadFailed : public engine::Component {
+  ENGINE_COMPONENT(CommonLoadFailed)
+
+ public:
+  static void Fields(engine::FieldTable& t) { t.Field("m_img", &CommonLoadFailed::m_img); }
+
+  std::function<void()> OnTouch;
+
+  void SetUp();
+  void Play();
+
+ private:
+  engine::Ref<engine::Image> m_img;
+};

@@ -1,0 +1,25 @@
+#include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
+
+#include "Application/Scripts/System/Utility/AnimatorHelper.h"
+#include "Platform/Engine/Object.h"
+
+void CommonLoading::SetUp() { Owner().SetActive(false); }
+
+void CommonLoading::SetImage(std::shared_ptr<engine::Sprite> sprite_) {
+  for (auto& image : images) {
+    if (engine::Image* i = image.Get()) i->SetSprite(sprite_);
+  }
+}
+
+void CommonLoading::Play() {
+  Owner().SetActive(true);
+  if (AnimatorHelper* driver = AnimatorHelper::Get(m_anim.Get())) driver->PlayLoop("Normal", false);
+}
+
+void CommonLoading::Stop() {
+  if (!Owner().ActiveSelf()) return;
+  if (AnimatorHelper* driver = AnimatorHelper::Get(m_anim.Get())) driver->Stop();
+  Owner().SetActive(false);
+}
+
+bool CommonLoading::IsShown() const { return Owner().ActiveSelf(); }

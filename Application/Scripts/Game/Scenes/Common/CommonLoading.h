@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Engine/Animator.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/UI/Image.h"
+
+// A full-screen overlay with the selected character, looping "Normal" while it shows.
+class CommonLoading : public engine::Component {
+  ENGINE_COMPONENT(CommonLoading)
+
+ public:
+  static void Fields(engine::FieldTable& t) { t.Field("m_anim", &CommonLoading::m_anim).Field("images", &CommonLoading::images); }
+
+  void SetUp();
+  // Puts the sprite into every character image (none clears them).
+  void SetImage(std::shared_ptr<engine::Sprite> sprite_);
+  void Play();
+  // Hides a shown overlay; nothing when it is hidden.
+  void Stop();
+  bool IsShown() const;
+
+ private:
+  engine::Ref<engine::Animator> m_anim;
+  std::vector<engine::Ref<engine::Image>> images;
+};

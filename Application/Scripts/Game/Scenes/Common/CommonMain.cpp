@@ -1,0 +1,10 @@
+#include "Application/Scripts/Game/Scenes/Common/CommonMain.h"
+
+void CommonMain::SetUp() {
+  ::CtrlHeader* header = ctrlHeader.Get();
+  if (!header) return;
+  engine::Ref<CommonMain> self = this;
+  header->ButtonBack().AddListener([self] {
+    if (CommonMain* main = self.Get(); main && main->ButtonBack) main->ButtonBack();
+  });
+}

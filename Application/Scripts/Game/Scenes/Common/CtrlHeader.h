@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "Application/Scripts/Game/System/Component/ButtonExt.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/UI/Text.h"
+
+// The shared header: a title or speech line, and the back button.
+class CtrlHeader : public engine::Component {
+  ENGINE_COMPONENT(CtrlHeader)
+
+ public:
+  static void Fields(engine::FieldTable& t) {
+    t.Field("buttonBack", &CtrlHeader::buttonBack).Field("headerLabel", &CtrlHeader::headerLabel);
+  }
+
+  ButtonExt& ButtonBack() { return buttonBack; }
+  void SetActive(bool flag_);
+  // Sets the text only; the fit from the last UpdateScale stays.
+  void SetHeaderLabel(const std::string& text_);
+  void UpdateScale();
+  engine::Text* HeaderLabel() const { return headerLabel.Get(); }
+
+ private:
+  ButtonExt buttonBack;
+  engine::Ref<engine::Text> headerLabel;
+  float scaleMax = 1.0f;
+  float scaleMin = 0.0f;
+};

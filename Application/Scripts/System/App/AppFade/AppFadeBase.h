@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "Application/Scripts/System/App/AppFade/IAppFade.h"
+#include "Platform/Engine/Animator.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+
+// A fade object's behaviour: its controller's "In" and "Out" states, each played once.
+class AppFadeBase : public engine::Component, public IAppFade {
+ public:
+  static void Fields(engine::FieldTable& t) { t.Field("m_anim", &AppFadeBase::m_anim); }
+
+  void In(std::function<void()> finish_) override;
+  void Out(std::function<void()> finish_) override;
+
+ protected:
+  engine::Ref<engine::Animator> m_anim;
+};

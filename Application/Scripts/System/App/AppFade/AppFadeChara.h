@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Application/Scripts/System/App/AppFade/AppFadeBase.h"
+
+class AppFadeChara : public AppFadeBase {
+  ENGINE_COMPONENT(AppFadeChara)
+};

@@ -1,0 +1,95 @@
+#include "Application/Scripts/Game/Scenes/Boot/AppBoot.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Application/Scripts/Game/GameComponents.h"
+#include "Application/Scripts/Game/System/App/AppCacheManager.h"
+#include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
+#include "Application/Scripts/Game/System/Cache/LocalCache.h"
+#include "Application/Scripts/System/App/AppSceneManager.h"
+#include "Tests/Support/TestEngine.h"
+
+namespace {
+
+using Cache::Local::User;
+using testing_support::TestEngine;
+
+struct Legacy {
+  std::optional<int> angry, selected, read;
+};
+
+// Boots a fresh engine whose preference store holds the legacy keys, and returns the record
+// as it reads back from the saved file.
+User FirstRun(const Legacy& legacy, const std::optional<User>& existing = std::nullopt) {
+  TestEngine e;
+  RegisterGameComponents(e->Components());
+  auto& prefs = e->GetDevice().Prefs();
+  if (legacy.angry) prefs.SetInt("AngryCount", *legacy.angry);
+  if (legacy.selected) prefs.SetInt("SelectedOjisan", *legacy.selected);
+  if (legacy.read) prefs.SetInt("ReadAngryCount", *legacy.read);
+  EXPECT_TRUE(e->LoadScene("Boot"));
+  auto* cache = AppCacheManager::Instance();
+  if (existing) cache->Local().User().Save(*existing);
+  e.Step(2);
+  EXPECT_FLOAT_EQ(AppSoundManager::Instance()->SeVolume(), 1.0f);
+  EXPECT_FLOAT_EQ(AppSoundManager::Instance()->VoiceVolume(), 1.0f);
+  LocalCache fresh(std::string(AppCacheManager::Dir), cache->Local().User().Options());
+  EXPECT_TRUE(fresh.User().IsExist());
+  return fresh.User().Data();
+}
+
+TEST(AppBootTest, TheFirstRunSavesTheNewPlayersRecordWithTheLegacyCounts) {
+  User init;
+  init.Init();
+  struct Case {
+    const char* name;
+    Legacy legacy;
+    int angry, selected, read;
+  };
+  const Case cases[] = {
+      {"empty store", {}, 0, init.SelectedOjisan, 0},
+      {"all three keys", {57, 3, 50}, 57, 3, 50},
+      {"no AngryCount: nothing is copied", {std::nullopt, 3, 50}, 0, init.SelectedOjisan, 0},
+      {"AngryCount alone", {12, std::nullopt, std::nullopt}, 12, init.SelectedOjisan, 0},
+      {"a choice that names no character", {5, 999, 2}, 5, init.SelectedOjisan, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    User saved = FirstRun(c.legacy);
+    EXPECT_EQ(saved.AngryCount, c.angry);
+    EXPECT_EQ(saved.SelectedOjisan, c.selected);
+    EXPECT_EQ(saved.ReadAngryCount, c.read);
+    EXPECT_EQ(saved.SelectedRow, init.SelectedRow);
+    EXPECT_EQ(saved.SelectedType, init.SelectedType);
+    EXPECT_EQ(saved.ReleaseOjisanList, init.ReleaseOjisanList);
+    EXPECT_FALSE(saved.NewFlag);
+    EXPECT_FALSE(saved.IsDataMigration);
+  }
+}
+
+TEST(AppBootTest, ALaterRunReadsNoLegacyKey) {
+  User existing;
+  existing.Init();
+  existing.AngryCount = 5;
+  User saved = FirstRun({99, 3, 98}, existing);
+  EXPECT_EQ(saved.AngryCount, 5);
+  EXPECT_EQ(saved.SelectedOjisan, existing.SelectedOjisan);
+}
+
+TEST(AppBootTest, StartUpBuildsThePersistentManagersInTheirOrder) {
+  TestEngine e;
+  RegisterGameComponents(e->Components());
+  ASSERT_TRUE(e->LoadScene("Boot"));
+  engine::Object& statics = e.Find("Statics");
+  std::vector<std::string> names;
+  for (size_t i = 0; i < statics.ComponentCount(); ++i) names.emplace_back(statics.ComponentAt(i)->TypeName());
+  EXPECT_EQ(names, (std::vector<std::string>{"AppResourceManager", "AppScreen", "AppSceneManager", "AppFadeManager",
+                                             "AppLocalizeManager", "AppCacheManager"}));
+  EXPECT_EQ(e.Find("Statics/Sound").GetComponent<AppSoundManager>(), AppSoundManager::Instance());
+  EXPECT_EQ(statics.GetScene(), &e->PersistentScene());
+  EXPECT_EQ(AppSceneManager::Instance()->NextScene()->sceneType, AppSceneType::SceneType::Boot);
+}
+
+}  // namespace
