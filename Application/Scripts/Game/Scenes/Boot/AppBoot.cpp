@@ -2,6 +2,7 @@
 
 #include "Application/Scripts/Game/System/App/AppCacheManager.h"
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
+#include "Application/Scripts/Game/System/App/AppFirebaseManager.h"
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
@@ -21,6 +22,7 @@ void AppBoot::Awake() {
   statics->AddComponent<AppSceneManager>();
   statics->AddComponent<AppLocalizeManager>();
   statics->AddComponent<AppCacheManager>();
+  statics->AddComponent<AppFirebaseManager>();
   engine::Object* sound = e.CreateObject("Sound");
   sound->AddComponent<AppSoundManager>();
   ObjectTreeExtensions::SetParent(sound, statics);

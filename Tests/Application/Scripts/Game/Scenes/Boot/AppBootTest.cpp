@@ -86,7 +86,7 @@ TEST(AppBootTest, StartUpBuildsThePersistentManagersInTheirOrder) {
   std::vector<std::string> names;
   for (size_t i = 0; i < statics.ComponentCount(); ++i) names.emplace_back(statics.ComponentAt(i)->TypeName());
   EXPECT_EQ(names, (std::vector<std::string>{"AppResourceManager", "AppScreen", "AppSceneManager", "AppFadeManager",
-                                             "AppLocalizeManager", "AppCacheManager"}));
+                                             "AppLocalizeManager", "AppCacheManager", "AppFirebaseManager"}));
   EXPECT_EQ(e.Find("Statics/Sound").GetComponent<AppSoundManager>(), AppSoundManager::Instance());
   EXPECT_EQ(statics.GetScene(), &e->PersistentScene());
   EXPECT_EQ(AppSceneManager::Instance()->NextScene()->sceneType, AppSceneType::SceneType::Boot);
