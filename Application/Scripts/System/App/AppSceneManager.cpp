@@ -81,39 +81,33 @@ void AppSceneManager::next() { StartRoutine(sceneChange()); }
 engine::Routine AppSceneManager::sceneChange() {
   auto prev = m_prevScene;
   auto cur = m_nextScene;
-  std::function<void()> stop = [this] { loadingStop(); };
   if (AppSceneType::Name(prev->sceneType) != AppSceneType::Name(cur->sceneType)) {
     loadingPlay();
-    co_await loadScene();
-    if (!m_async.Succeeded()) {
-      abandon("its scene did not load");
-      co_return;
-    }
-    co_await loadApp(cur, stop);
-    if (!cur->appScene) {
-      abandon("its root could not be attached");
-      co_return;
-    }
+    co_await loadTarget(cur);
+    if (!m_changing) co_return;
     co_await unloadApp(prev);
     co_await unloadScene(prev);
   } else {
     co_await unloadApp(prev);
     loadingPlay();
     co_await unloadScene(prev);
-    co_await loadScene();
-    if (!m_async.Succeeded()) {
-      abandon("its scene did not load");
-      co_return;
-    }
-    co_await loadApp(cur, stop);
-    if (!cur->appScene) {
-      abandon("its root could not be attached");
-      co_return;
-    }
+    co_await loadTarget(cur);
+    if (!m_changing) co_return;
   }
   co_await engine::NextFrame{};
   std::function<void()> start = [this] { startApp(); };
   fadeIn(start);
+}
+
+engine::Routine AppSceneManager::loadTarget(std::shared_ptr<SceneMove> row_) {
+  co_await loadScene();
+  if (!m_async.Succeeded()) {
+    abandon("its scene did not load");
+    co_return;
+  }
+  std::function<void()> stop = [this] { loadingStop(); };
+  co_await loadApp(row_, stop);
+  if (!row_->appScene) abandon("its root could not be attached");
 }
 
 engine::Routine AppSceneManager::loadScene() {

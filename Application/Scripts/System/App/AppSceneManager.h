@@ -46,6 +46,8 @@ class AppSceneManager : public MonoSingleton<AppSceneManager> {
   engine::Routine sceneChange();
   // Loads the current row's scene; m_async tells whether it loaded.
   engine::Routine loadScene();
+  // The target's scene and root, shown; a failure abandons the change (m_changing false).
+  engine::Routine loadTarget(std::shared_ptr<SceneMove> row_);
   // Leaves the row without a root when its class cannot be attached.
   engine::Routine loadApp(std::shared_ptr<SceneMove> row_, std::function<void()> onLoaded_);
   engine::Routine unloadApp(std::shared_ptr<SceneMove> row_);

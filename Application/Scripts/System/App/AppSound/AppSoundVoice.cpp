@@ -1,20 +1,9 @@
 #include "Application/Scripts/System/App/AppSound/AppSoundVoice.h"
 
+#include "Application/Scripts/System/UI/UITextFormat.h"
+
 std::string AppSoundVoice::Clip::Fill(std::string_view format, int32_t id, std::string_view filename) {
-  const std::string number = std::to_string(id);
-  std::string out;
-  for (size_t i = 0; i < format.size(); ++i) {
-    if (format.substr(i, 3) == "{0}") {
-      out += number;
-      i += 2;
-    } else if (format.substr(i, 3) == "{1}") {
-      out += filename;
-      i += 2;
-    } else {
-      out += format[i];
-    }
-  }
-  return out;
+  return UITextFormat::Format(format, {std::to_string(id), std::string(filename)});
 }
 
 void AppSoundVoice::PlayOneShot(float volume_) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Application/Scripts/System/UI/UITextFormat.h"
+
 std::string_view AppConst::ToString(UserButton value) {
   switch (value) {
     case UserButton::START: return "START";
@@ -23,21 +25,7 @@ std::string AppConst::Path::SpritePath::Obasan(int32_t id, std::string_view file
 }
 
 std::string AppConst::Path::SpritePath::Fill(std::string_view format, int32_t id, std::string_view filename) {
-  const std::string number = std::to_string(id);
-  std::string out;
-  out.reserve(format.size() + number.size() + filename.size());
-  for (size_t i = 0; i < format.size(); ++i) {
-    if (format.substr(i, 3) == "{0}") {
-      out += number;
-      i += 2;
-    } else if (format.substr(i, 3) == "{1}") {
-      out += filename;
-      i += 2;
-    } else {
-      out += format[i];
-    }
-  }
-  return out;
+  return UITextFormat::Format(format, {std::to_string(id), std::string(filename)});
 }
 
 AppConst::LanguageData::LanguageData(Language language_, std::string stringData, std::string serifData)
