@@ -68,8 +68,11 @@ void SdlUiRenderer::DrawImage(const Image& image, const UiFrame::Item& item) {
   if (color.a <= 0) return;
   SDL_Texture* texture = nullptr;
   if (const auto& sprite = image.GetSprite()) {
-    texture = TextureOf(sprite);
-    if (!texture) return;
+    const SpriteTexture* entry = TextureOf(sprite);
+    if (!entry) return;
+    texture = entry->texture.get();
+    // An opaque picture drawn opaque skips blending, the dearest part of a software blit.
+    SDL_SetTextureBlendMode(texture, entry->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   Quad(texture, item.toScreen, item.rect, color);
 }
@@ -133,11 +136,11 @@ void SdlUiRenderer::Quad(SDL_Texture* texture, const Affine2& m, const Rect& loc
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
 }
 
-SDL_Texture* SdlUiRenderer::TextureOf(const std::shared_ptr<Sprite>& sprite) {
+const SdlUiRenderer::SpriteTexture* SdlUiRenderer::TextureOf(const std::shared_ptr<Sprite>& sprite) {
   auto it = sprites_.find(sprite.get());
   if (it != sprites_.end() && it->second.sprite.lock() == sprite) {
     it->second.used = frame_;
-    return it->second.texture.get();
+    return &it->second;
   }
   SdlTexturePtr texture(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height()));
@@ -145,11 +148,13 @@ SDL_Texture* SdlUiRenderer::TextureOf(const std::shared_ptr<Sprite>& sprite) {
     Log::Error("sprite " + sprite->Path() + " cannot be made a texture: " + SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  SDL_Texture* raw = texture.get();
-  sprites_[sprite.get()] = {sprite, std::move(texture), frame_};
-  return raw;
+  bool opaque = true;
+  const auto& pixels = sprite->Pixels();
+  for (size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
+  auto& entry = sprites_[sprite.get()];
+  entry = {sprite, std::move(texture), opaque, frame_};
+  return &entry;
 }
 
 const SdlUiRenderer::LineTexture* SdlUiRenderer::TextureOf(TTF_Font* font, const std::string& key, std::string_view line) {

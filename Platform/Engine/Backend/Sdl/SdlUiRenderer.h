@@ -34,6 +34,7 @@ class SdlUiRenderer {
   struct SpriteTexture {
     std::weak_ptr<const Sprite> sprite;
     SdlTexturePtr texture;
+    bool opaque = false;
     uint64_t used = 0;
   };
   struct LineTexture {
@@ -46,7 +47,7 @@ class SdlUiRenderer {
   void DrawImage(const Image& image, const UiFrame::Item& item);
   void DrawText(const Text& text, const UiFrame::Item& item);
   void Quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& local, Color color);
-  SDL_Texture* TextureOf(const std::shared_ptr<Sprite>& sprite);
+  const SpriteTexture* TextureOf(const std::shared_ptr<Sprite>& sprite);
   const LineTexture* TextureOf(TTF_Font* font, const std::string& key, std::string_view line);
   bool Clip(const UiFrame::Item& item);
   void Evict();
