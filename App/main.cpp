@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tallywick: %s\n", error.c_str());
     return 1;
   }
-  if (backend->FellBackToOffscreen()) std::puts("tallywick: no display, running offscreen");
+  if (backend->FellBackToOffscreen()) {
+    std::puts("tallywick: no display, running offscreen");
+    std::fflush(stdout);  // before the engine's log lines on stderr
+  }
   engine::SdlBackend& sdl = *backend;
 
   engine::EngineSettings settings;
