@@ -10,6 +10,7 @@
 #include "Platform/Engine/PngFile.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/RectMask.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiSystem.h"
 #include "Tests/Support/TempDir.h"
@@ -199,6 +200,25 @@ TEST(SdlBackend, AMissingFontIsOneErrorAndItsTextDrawsNothing) {
     EXPECT_EQ(InkShare(shot, s.PixelRect(s.Find("Canvas/Japanese")), kBackground), 0);
     EXPECT_GT(InkShare(shot, s.PixelRect(s.Find("Canvas/Picture")), kBackground), 0.5);
   }
+}
+
+TEST(SdlBackend, ARectMaskClipsWhatIsDrawnBelowIt) {
+  SdlScene s;
+  ASSERT_TRUE(s.e->LoadScene("UiShot"));
+  // A 100 square viewport below the button over a red square four times its size.
+  Object* view = s.e->CreateObject("View", &s.Find("Canvas"));
+  view->Rect().sizeDelta = {100, 100};
+  view->SetAnchoredPosition({0, -400});
+  view->AddComponent<engine::RectMask>();
+  Object* content = s.e->CreateObject("Content", view);
+  content->Rect().sizeDelta = {400, 400};
+  content->AddComponent<engine::Image>()->SetColor({1, 0, 0, 1});
+  s.e->Step();
+  const PngFile::Image shot = s.Shot("mask");
+  EXPECT_EQ(PixelAt(shot, 320, 968), 0xFF0000u);
+  EXPECT_EQ(PixelAt(shot, 372, 968), kBackground);  // inside the content, outside the view
+  EXPECT_EQ(PixelAt(shot, 320, 1025), kBackground);
+  EXPECT_EQ(PixelAt(shot, 320, 912), kBackground);
 }
 
 TEST(SdlBackend, NoScreenshotBeforeTheFirstFrame) {
