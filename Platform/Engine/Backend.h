@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "Platform/Engine/AudioOutput.h"
 
 namespace engine {
 
@@ -23,6 +26,9 @@ class Backend {
   virtual bool QuitRequested() const { return false; }
   // The metrics of the fonts it draws with; none leaves the engine's fixed-advance measurer.
   virtual TextMeasurer* GetTextMeasurer() { return nullptr; }
+  // The sound device it plays through, opened once by the engine, which closes it before the
+  // backend goes; none plays silently.
+  virtual std::unique_ptr<AudioOutput> OpenAudioOutput() { return nullptr; }
   // The last frame drawn, as a PNG; false, with the reason, when there is no picture.
   virtual bool SaveScreenshot(const std::filesystem::path&, std::string& error) {
     error = "this backend draws nothing";

@@ -32,6 +32,7 @@ Engine::Engine(EngineSettings settings)
   registry_.Register<AudioListener>();
   registry_.Register<AudioSource>();
   UiSystem::RegisterComponents(registry_);
+  if (backend_) audio_.SetOutput(backend_->OpenAudioOutput());
 }
 
 Engine::~Engine() {
@@ -44,6 +45,7 @@ Engine::~Engine() {
   scenes_.clear();
   freedScenes_.clear();
   singletons_.ClearShared();
+  audio_.SetOutput(nullptr);  // the device belongs to the backend's library, which goes next
   gCurrent = previous_;
 }
 

@@ -63,7 +63,9 @@ void SdlAudioOutput::Submit(std::span<const float> stereo) {
     // Ran dry (a slow frame): rebuild the cushion so the next frame does not click.
     QueueSilence(kCushionSeconds);
   }
-  SDL_QueueAudio(device_, stereo.data(), static_cast<Uint32>(stereo.size() * sizeof(float)));
+  if (SDL_QueueAudio(device_, stereo.data(), static_cast<Uint32>(stereo.size() * sizeof(float))) == 0) {
+    submitted_ += stereo.size() / 2;
+  }
 }
 
 }  // namespace engine

@@ -21,8 +21,10 @@ class SdlAudioOutput : public AudioOutput {
 
   int SampleRate() const override { return rate_; }
   void Submit(std::span<const float> stereo) override;
-  // Frames queued and not yet played.
+  // Frames queued and not yet played; the device drains them in real time.
   size_t QueuedFrames() const;
+  // Frames of the engine's mix handed to the device so far, cushions of silence not counted.
+  uint64_t SubmittedFrames() const { return submitted_; }
 
  private:
   SdlAudioOutput(uint32_t device, int rate) : device_(device), rate_(rate) {}
@@ -30,6 +32,7 @@ class SdlAudioOutput : public AudioOutput {
 
   uint32_t device_;
   int rate_;
+  uint64_t submitted_ = 0;
 };
 
 }  // namespace engine

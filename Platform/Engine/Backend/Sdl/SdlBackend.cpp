@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Platform/Engine/Backend/Sdl/SdlAudioOutput.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PngFile.h"
@@ -85,6 +86,13 @@ SdlBackend::~SdlBackend() {
   fonts_.CloseAll();  // before SDL_ttf goes
   if (ttfUp_) TTF_Quit();
   if (sdlUp_) SDL_Quit();
+}
+
+std::unique_ptr<AudioOutput> SdlBackend::OpenAudioOutput() {
+  std::string error;
+  auto output = SdlAudioOutput::Open(error);
+  if (!output) Log::Warning("no sound: " + error);
+  return output;
 }
 
 bool SdlBackend::OpenWindow(std::string& error) {

@@ -17,7 +17,8 @@ namespace engine {
 // SDL2: a portrait window (resizable, high-DPI aware, the mouse as the one pointer) or an
 // offscreen surface drawn by the software renderer with SDL's dummy video and audio drivers.
 // It sets the device's screen size to the pixels it draws, lays out and draws the canvases,
-// measures text with the fonts it draws, and writes PNG screenshots of the last frame.
+// measures text with the fonts it draws, writes PNG screenshots of the last frame, and opens
+// the sound device (SdlAudioOutput) that the engine mixes to.
 // One live backend per process: SDL is process-wide.
 class SdlBackend : public Backend {
  public:
@@ -51,6 +52,7 @@ class SdlBackend : public Backend {
   void Render(Engine& engine) override;
   bool QuitRequested() const override { return quit_; }
   TextMeasurer* GetTextMeasurer() override { return &measurer_; }
+  std::unique_ptr<AudioOutput> OpenAudioOutput() override;
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
   // The last frame drawn as RGBA rows from the top; empty when nothing was drawn.
   bool ReadPixels(std::vector<uint8_t>& rgba, std::string& error);
