@@ -76,6 +76,10 @@ void Animator::Play(std::string_view state) {
   Show(0, 0, true);
 }
 
+void Animator::Start() {
+  if (controller_ && state_.empty() && !controller_->DefaultState().empty()) Play(controller_->DefaultState());
+}
+
 void Animator::Show(float seconds, float from, bool fromStart) {
   std::vector<std::string> events;
   clip_->EventsBetween(from, seconds, fromStart, events);

@@ -22,6 +22,8 @@ namespace engine {
 // wraps. While the object is hidden or the animator disabled, its time stands still.
 // A state without a clip, an unknown state, a missing controller and a clip of length zero
 // all give a play that completes at once (normalised time 1), reported once.
+// A controller's default state plays by itself when the animator starts, unless a play came
+// first.
 class Animator : public Component {
   ENGINE_COMPONENT(Animator)
 
@@ -49,6 +51,9 @@ class Animator : public Component {
   // its owner is destroyed, so it may capture the owner.
   void AddEventListener(const Component& owner, EventListener listener);
   void RemoveEventListeners(const Component& owner);
+
+ protected:
+  void Start() override;
 
  private:
   friend class AnimatorSystem;

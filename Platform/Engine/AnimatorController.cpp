@@ -52,6 +52,13 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::file
     }
     controller->states_.push_back(std::move(state));
   }
+  if (auto initial = json->find("defaultState"); initial != json->end()) {
+    if (!initial->is_string() || !controller->FindState(initial->get_ref<const std::string&>())) {
+      error = file.string() + ": \"defaultState\" names no state";
+      return nullptr;
+    }
+    controller->defaultState_ = initial->get<std::string>();
+  }
   return controller;
 }
 

@@ -18,7 +18,8 @@ class ContentStore;
 //   {"kind": "animator", "states": [
 //     {"name": "In", "clip": "Animator/Dialog/In"},      a clip asset by content path
 //     {"name": "Out", "clip": {<clip without "kind">}},  or an inline clip, named after the state
-//     {"name": "Idle"}]}                                  or none: plays of it complete at once
+//     {"name": "Idle"}],                                  or none: plays of it complete at once
+//   "defaultState": "In"}                                 optional: played by itself at start
 // at Content/Animator/<path>.json. The game finds a state's clip by the state's name, so a
 // clip named otherwise is reported at load.
 class AnimatorController : public Asset {
@@ -34,6 +35,8 @@ class AnimatorController : public Asset {
 
   const std::vector<State>& States() const { return states_; }
   const State* FindState(std::string_view name) const;
+  // The state an animator plays by itself when it starts and no play came first; "" for none.
+  const std::string& DefaultState() const { return defaultState_; }
   // The states' clips in state order, each once.
   const std::vector<std::shared_ptr<AnimationClip>>& Clips() const { return clips_; }
 
@@ -43,6 +46,7 @@ class AnimatorController : public Asset {
 
  private:
   std::vector<State> states_;
+  std::string defaultState_;
   std::vector<std::shared_ptr<AnimationClip>> clips_;
   std::string file_;
   mutable std::set<std::string, std::less<>> reported_;

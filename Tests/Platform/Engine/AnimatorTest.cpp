@@ -262,6 +262,26 @@ TEST(AnimatorLoad, WithoutAControllerPlaysCompleteAtOnce) {
   EXPECT_EQ(log.Count("without a controller"), 1);
 }
 
+TEST(AnimatorLoad, TheDefaultStatePlaysByItselfUnlessAPlayCameFirst) {
+  LogCapture log;
+  TestEngine e(AnimationContent());
+  auto controller = e->Content().Load<engine::AnimatorController>("Animator/Test/Idle");
+  ASSERT_NE(controller, nullptr);
+  auto* idle = e->CreateObject("Idle")->AddComponent<Animator>();
+  idle->SetController(controller);
+  auto* played = e->CreateObject("Played")->AddComponent<Animator>();
+  played->SetController(controller);
+  played->Play("In", 0.5f);
+  e.Step(3);
+  EXPECT_EQ(idle->CurrentState(), "Idle");
+  EXPECT_TRUE(idle->IsPlaying()) << "a looping default state keeps running";
+  EXPECT_EQ(played->CurrentState(), "In");
+  EXPECT_FLOAT_EQ(played->NormalizedTime(), 0.5f);
+
+  EXPECT_EQ(e->Content().Load<engine::AnimatorController>("Animator/Test/BadDefault"), nullptr);
+  EXPECT_EQ(log.Count("\"defaultState\" names no state"), 1);
+}
+
 TEST(AnimatorColour, DrivesTheNamedColourComponentAndReportsAMissingPathOnce) {
   LogCapture log;
   TestEngine e(AnimationContent());
