@@ -6,6 +6,18 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
 #include "Application/Scripts/Game/Scenes/Common/CommonMain.h"
 #include "Application/Scripts/Game/Scenes/Common/CtrlHeader.h"
+#include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlMiddle.h"
+#include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlTop.h"
+#include "Application/Scripts/Game/Scenes/HowToPlay/UI/HowToPlayUI.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/ButtonGrid.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/ButtonType.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlBox.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlButton.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlDebug.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlGridSize.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlType.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/TitleMain.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/TitleUI.h"
 #include "Application/Scripts/Game/System/App/AppCacheManager.h"
 #include "Application/Scripts/Game/System/App/AppFirebaseManager.h"
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
@@ -48,4 +60,22 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<CtrlHeader>();
   registry.Register<CommonLoading>();
   registry.Register<CommonLoadFailed>();
+  {
+    using namespace Scripts::Game::Scenes::Title;
+    registry.Register<TitleUI>();
+    registry.Register<CtrlGridSize>();
+    registry.Register<ButtonGrid>();
+    registry.Register<CtrlType>();
+    registry.Register<ButtonType>();
+    registry.Register<CtrlButton>();
+    registry.Register<CtrlBox>();
+    registry.Register<CtrlDebug>();
+    registry.Register<TitleMain>();
+  }
+  {
+    using namespace Scripts::Game::Scenes::HowToPlay;
+    registry.Register<HowToPlayUI>();
+    registry.Register<CtrlMiddle>();
+    registry.Register<CtrlTop>();
+  }
 }

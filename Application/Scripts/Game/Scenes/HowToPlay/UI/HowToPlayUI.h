@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlMiddle.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+
+namespace Scripts::Game::Scenes::HowToPlay {
+
+// The root of the how-to-play layout.
+class HowToPlayUI : public engine::Component {
+  ENGINE_COMPONENT(HowToPlayUI)
+
+ public:
+  static void Fields(engine::FieldTable& t) { t.Field("ctrlMiddle", &HowToPlayUI::ctrlMiddle); }
+
+  HowToPlay::CtrlMiddle* CtrlMiddle() const { return ctrlMiddle.Get(); }
+
+ private:
+  engine::Ref<HowToPlay::CtrlMiddle> ctrlMiddle;
+};
+
+}  // namespace Scripts::Game::Scenes::HowToPlay

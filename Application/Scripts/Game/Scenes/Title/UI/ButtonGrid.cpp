@@ -1,0 +1,12 @@
+#include "Application/Scripts/Game/Scenes/Title/UI/ButtonGrid.h"
+
+#include "Platform/Engine/Object.h"
+
+namespace Scripts::Game::Scenes::Title {
+
+void ButtonGrid::SetSelected(bool isActive) {
+  const float s = isActive ? 1.0f : 0.0f;
+  imageOn->Owner().SetLocalScale({s, s, s});
+}
+
+}  // namespace Scripts::Game::Scenes::Title

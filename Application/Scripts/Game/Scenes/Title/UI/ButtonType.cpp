@@ -1,0 +1,22 @@
+#include "Application/Scripts/Game/Scenes/Title/UI/ButtonType.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/Color.h"
+#include "Platform/Engine/Object.h"
+
+namespace Scripts::Game::Scenes::Title {
+
+void ButtonType::SetImageOjisan(const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
+  const size_t n = std::min(imageOjisans.size(), sprites.size());
+  for (size_t i = 0; i < n; ++i) imageOjisans[i]->SetSprite(sprites[i]);
+}
+
+void ButtonType::SetSelected(bool isActive) {
+  const float s = isActive ? 1.0f : 0.0f;
+  imageOn->Owner().SetLocalScale({s, s, s});
+  const engine::Color tint = isActive ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
+  for (const auto& image : imageOjisans) image->SetColor(tint);
+}
+
+}  // namespace Scripts::Game::Scenes::Title

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Application/Scripts/Game/System/Component/ButtonExt.h"
+#include "Platform/Engine/AudioClip.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/UI/Image.h"
+
+namespace Scripts::Game::Scenes::Title {
+
+// One cast-type button: its face, the selection marker, the character images it shows and
+// its own tap sound.
+class ButtonType : public engine::Component {
+  ENGINE_COMPONENT(ButtonType)
+
+ public:
+  static void Fields(engine::FieldTable& t) {
+    t.Field("button", &ButtonType::button)
+        .Field("imageOn", &ButtonType::imageOn)
+        .Field("imageOjisans", &ButtonType::imageOjisans)
+        .Field("audioClip", &ButtonType::audioClip);
+  }
+
+  ButtonExt& Button() { return button; }
+  const std::shared_ptr<engine::AudioClip>& AudioClip() const { return audioClip; }
+  const std::vector<engine::Ref<engine::Image>>& ImageOjisans() const { return imageOjisans; }
+
+  // Image i shows sprites_[i]; an image without a sprite to match keeps the one it has.
+  void SetImageOjisan(const std::vector<std::shared_ptr<engine::Sprite>>& sprites);
+  // The marker grows to full size and the characters brighten when selected.
+  void SetSelected(bool isActive);
+
+ private:
+  ButtonExt button;
+  engine::Ref<engine::Image> imageOn;
+  std::vector<engine::Ref<engine::Image>> imageOjisans;
+  std::shared_ptr<engine::AudioClip> audioClip;
+};
+
+}  // namespace Scripts::Game::Scenes::Title

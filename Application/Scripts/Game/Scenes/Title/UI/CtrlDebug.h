@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/UI/Button.h"
+
+namespace Scripts::Game::Scenes::Title {
+
+// The developer toggle; the title hides it on every entry.
+class CtrlDebug : public engine::Component {
+  ENGINE_COMPONENT(CtrlDebug)
+
+ public:
+  static void Fields(engine::FieldTable& t) { t.Field("buttonDebug", &CtrlDebug::buttonDebug); }
+
+  engine::Button* ButtonDebug() const { return buttonDebug.Get(); }
+  void SetActive(bool enable) { Owner().SetActive(enable); }
+
+ private:
+  engine::Ref<engine::Button> buttonDebug;
+};
+
+}  // namespace Scripts::Game::Scenes::Title

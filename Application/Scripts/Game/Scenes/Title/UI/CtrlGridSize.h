@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Application/Scripts/Game/Scenes/Title/UI/ButtonGrid.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/UI/Text.h"
+
+namespace Scripts::Game::Scenes::Title {
+
+// The grid-size row: button i stands for AppConst::GridSizes[i]. It keeps the choice while the
+// title is shown; the title reads GridNo when the player leaves.
+class CtrlGridSize : public engine::Component {
+  ENGINE_COMPONENT(CtrlGridSize)
+
+ public:
+  static void Fields(engine::FieldTable& t) {
+    t.Field("textNum", &CtrlGridSize::textNum).Field("buttonGrids", &CtrlGridSize::buttonGrids);
+  }
+
+  int32_t GridNo() const { return gridNo; }
+  const std::vector<engine::Ref<ButtonGrid>>& ButtonGrids() const { return buttonGrids; }
+
+  // Selects gridNo_; one outside the row (a damaged record) selects the default size instead.
+  // Running it again replaces the row's listeners, so a tap still plays one sound.
+  void Init(int32_t gridNo_);
+  // The caption, fitted into its box (shrunk only).
+  void SetText(std::string str);
+
+ private:
+  // Moves the selection without a sound.
+  void ChangeGridEvent(int32_t index);
+  void SetSelected(int32_t index, bool isActive);
+  void OnTap(int32_t index);
+  bool Has(int32_t index) const { return index >= 0 && index < static_cast<int32_t>(buttonGrids.size()); }
+
+  engine::Ref<engine::Text> textNum;
+  std::vector<engine::Ref<ButtonGrid>> buttonGrids;
+  int32_t gridNo = 0;
+};
+
+}  // namespace Scripts::Game::Scenes::Title

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/UI/Image.h"
+
+namespace Scripts::Game::Scenes::Title {
+
+// An idle wait of one second once started; no layout uses it.
+class TitleMain : public engine::Component {
+  ENGINE_COMPONENT(TitleMain)
+
+ public:
+  static void Fields(engine::FieldTable& t) { t.Field("m_img", &TitleMain::m_img); }
+
+ protected:
+  void Start() override;
+
+ private:
+  static engine::Routine wait(std::function<void()> action);
+  static void next() {}
+
+  engine::Ref<engine::Image> m_img;
+};
+
+}  // namespace Scripts::Game::Scenes::Title

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlBox.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlButton.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlDebug.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlGridSize.h"
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlType.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+
+namespace Scripts::Game::Scenes::Title {
+
+// The root of the title layout: its panels, as the layout wires them.
+class TitleUI : public engine::Component {
+  ENGINE_COMPONENT(TitleUI)
+
+ public:
+  static void Fields(engine::FieldTable& t) {
+    t.Field("ctrlBox", &TitleUI::ctrlBox)
+        .Field("ctrlButton", &TitleUI::ctrlButton)
+        .Field("ctrlType", &TitleUI::ctrlType)
+        .Field("ctrlGridSize", &TitleUI::ctrlGridSize)
+        .Field("ctrlDebug", &TitleUI::ctrlDebug);
+  }
+
+  Title::CtrlBox* CtrlBox() const { return ctrlBox.Get(); }
+  Title::CtrlButton* CtrlButton() const { return ctrlButton.Get(); }
+  Title::CtrlType* CtrlType() const { return ctrlType.Get(); }
+  Title::CtrlGridSize* CtrlGridSize() const { return ctrlGridSize.Get(); }
+  Title::CtrlDebug* CtrlDebug() const { return ctrlDebug.Get(); }
+
+ private:
+  engine::Ref<Title::CtrlBox> ctrlBox;
+  engine::Ref<Title::CtrlButton> ctrlButton;
+  engine::Ref<Title::CtrlType> ctrlType;
+  engine::Ref<Title::CtrlGridSize> ctrlGridSize;
+  engine::Ref<Title::CtrlDebug> ctrlDebug;
+};
+
+}  // namespace Scripts::Game::Scenes::Title
