@@ -17,14 +17,14 @@ class AppSceneSingleton : public AppScene {
   virtual void OnAwake() {}
 
   void Awake() override {
-    auto& slots = GetEngine().Singletons();
+    engine::SingletonRegistry& slots = GetEngine().Singletons();
     if (T* previous = slots.Get<T>(); previous && previous != this) GetEngine().Destroy(previous);
     slots.Set<T>(static_cast<T*>(this));
     OnAwake();
   }
 
   void OnDestroy() override {
-    auto& slots = GetEngine().Singletons();
+    engine::SingletonRegistry& slots = GetEngine().Singletons();
     if (slots.Get<T>() == this) slots.Clear<T>();
   }
 };
