@@ -49,6 +49,12 @@ class SingletonRegistry {
     auto it = shared_.find(std::type_index(typeid(T)));
     return it == shared_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // The same as an owner's pointer, for a holder on another thread that keeps a weak one.
+  template <class T>
+  std::shared_ptr<T> FindShared() const {
+    auto it = shared_.find(std::type_index(typeid(T)));
+    return it == shared_.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+  }
   // The engine drops the shared objects once its objects are gone and before its main-thread
   // queue goes, since services may still be posting to it until they are destroyed.
   void ClearShared() { shared_.clear(); }

@@ -18,6 +18,7 @@
 #include "Application/Scripts/Game/Scenes/Title/UI/CtrlType.h"
 #include "Application/Scripts/Game/Scenes/Title/UI/TitleMain.h"
 #include "Application/Scripts/Game/Scenes/Title/UI/TitleUI.h"
+#include "Application/Scripts/Game/System/App/AppAdsManager.h"
 #include "Application/Scripts/Game/System/App/AppCacheManager.h"
 #include "Application/Scripts/Game/System/App/AppFirebaseManager.h"
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
@@ -78,4 +79,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CtrlMiddle>();
     registry.Register<CtrlTop>();
   }
+  registry.Register<AppAdsManager>();
 }

@@ -38,4 +38,17 @@ TEST(SingletonRegistryTest, AProvidedObjectIsFoundAndGoesBeforeTheMainThreadQueu
   EXPECT_EQ(log, std::vector<std::string>{"service gone"});
 }
 
+TEST(SingletonRegistryTest, AWeakHolderOfAProvidedObjectSeesItGoWithTheEngine) {
+  std::vector<std::string> log;
+  std::weak_ptr<PostingService> weak;
+  {
+    testing_support::TestEngine e;
+    EXPECT_EQ(e->Singletons().FindShared<PostingService>(), nullptr);
+    auto& service = e->Singletons().Provide(std::make_shared<PostingService>(e->MainThread(), log));
+    weak = e->Singletons().FindShared<PostingService>();
+    EXPECT_EQ(weak.lock().get(), &service);
+  }
+  EXPECT_TRUE(weak.expired());
+}
+
 }  // namespace
