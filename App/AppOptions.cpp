@@ -20,6 +20,8 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
       out.help = true;
     } else if (arg == "--offscreen") {
       out.offscreen = true;
+    } else if (arg == "--ads-fail") {
+      out.adsFail = true;
     } else if (arg == "--script") {
       if (!value(v)) return false;
       out.script = std::filesystem::path(v);
@@ -60,11 +62,12 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
 
 const char* AppOptions::Usage() {
   return "usage: tallywick [--offscreen] [--script FILE] [--shots DIR] [--data-dir DIR] [--lang ja|en|de]\n"
-         "                 [--frames N]\n"
+         "                 [--frames N] [--ads-fail]\n"
          "  --offscreen     draw to memory (also chosen by itself when there is no display)\n"
          "  --script FILE   taps, waits and screenshots, one a line (see App/README.md)\n"
          "  --shots DIR     where screenshots go (default: tallywick-shots in the temp folder)\n"
          "  --data-dir DIR  the persistent data folder (default: the XDG data folder)\n"
          "  --lang L        the device language: ja, en or de (default: from the locale)\n"
-         "  --frames N      stop after N frames and write a last screenshot\n";
+         "  --frames N      stop after N frames and write a last screenshot\n"
+         "  --ads-fail      every ad fails to load, as without a network\n";
 }

@@ -12,6 +12,7 @@
 struct AppOptions {
   bool help = false;
   bool offscreen = false;
+  bool adsFail = false;  // the simulated ads network delivers no ad
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> shots;
   std::optional<std::filesystem::path> dataDir;

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "App/AdPlaceholderPresenter.h"
 #include "App/AppOptions.h"
 #include "App/ScriptRunner.h"
 #include "Application/Scripts/Game/GameComponents.h"
+#include "Platform/Ads/AdsService.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
@@ -66,7 +68,13 @@ int main(int argc, char** argv) {
   // The game's component classes, so that its scenes and templates can name them.
   RegisterGameComponents(engine.Components());
 
+  // The simulated ads network, with placeholders for what it would put on the screen.
+  ads::AdsService::Settings adsSettings;
+  adsSettings.alwaysFail = options.adsFail;
+  auto& adsService = engine.Singletons().Provide(std::make_shared<ads::AdsService>(engine.MainThread(), adsSettings));
+
   if (!engine.LoadScene("Boot")) return 1;
+  AdPlaceholderPresenter::Install(engine, adsService);
 
   const std::filesystem::path shots = options.shots.value_or(std::filesystem::temp_directory_path() / "tallywick-shots");
   uint64_t limit = options.frames;

@@ -14,10 +14,12 @@ bool Parse(std::vector<const char*> args, AppOptions& out, std::string& error) {
 TEST(AppOptions, ReadsEverySwitch) {
   AppOptions o;
   std::string error;
-  ASSERT_TRUE(Parse({"--offscreen", "--script", "s.txt", "--shots", "out", "--data-dir", "d", "--lang", "de", "--frames", "120"},
+  ASSERT_TRUE(Parse({"--offscreen", "--script", "s.txt", "--shots", "out", "--data-dir", "d", "--lang", "de", "--frames", "120",
+                     "--ads-fail"},
                     o, error))
       << error;
   EXPECT_TRUE(o.offscreen);
+  EXPECT_TRUE(o.adsFail);
   EXPECT_EQ(*o.script, "s.txt");
   EXPECT_EQ(*o.shots, "out");
   EXPECT_EQ(*o.dataDir, "d");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/UI/Text.h"
+
+// The playable game's stand-in for the banner: a strip where the ads service's newest banner
+// view sits, shown while that view is visible and holds an ad.
+class AdBannerStrip : public engine::Component {
+  ENGINE_COMPONENT(AdBannerStrip)
+
+ public:
+  bool IsShown() const;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  engine::Ref<engine::Object> m_strip;
+  engine::Ref<engine::Text> m_label;
+};

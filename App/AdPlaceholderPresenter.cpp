@@ -1,0 +1,36 @@
+#include "App/AdPlaceholderPresenter.h"
+
+#include <memory>
+
+#include "App/AdBannerStrip.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/CanvasScaler.h"
+
+namespace {
+
+// Above the game's own canvases, the loading overlays included.
+constexpr int kSortingOrder = 1000;
+
+}  // namespace
+
+void AdPlaceholderPresenter::Present(const ads::AdPresentation& presentation, Done done) {
+  if (AdPlaceholderScreen* screen = screen_.Get()) {
+    screen->Present(presentation, std::move(done));
+  } else if (done) {
+    done(false);
+  }
+}
+
+void AdPlaceholderPresenter::Install(engine::Engine& engine, ads::AdsService& service) {
+  engine::Object* root = engine.CreateObject("AdsPlaceholder");
+  engine.MarkPersistent(root);
+  root->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({640, 1136});
+  scaler->SetMatchWidthOrHeight(0);
+  root->AddComponent<AdBannerStrip>();
+  auto* screen = root->AddComponent<AdPlaceholderScreen>();
+  service.SetPresenter(std::make_unique<AdPlaceholderPresenter>(screen));
+}

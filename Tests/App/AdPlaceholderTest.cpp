@@ -1,0 +1,75 @@
+#include "App/AdPlaceholderPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App/AdBannerStrip.h"
+#include "App/AdPlaceholderScreen.h"
+#include "Platform/Engine/UI/EventSystem.h"
+#include "Tests/Support/TestEngine.h"
+
+namespace {
+
+using ads::AdKind;
+using ads::LoadAnswer;
+using ads::Timing;
+
+class AdPlaceholderTest : public ::testing::Test {
+ protected:
+  AdPlaceholderTest() {
+    e->CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    AdPlaceholderPresenter::Install(*e, e.Ads());
+    screen = e.Find("AdsPlaceholder").GetComponent<AdPlaceholderScreen>();
+    strip = e.Find("AdsPlaceholder").GetComponent<AdBannerStrip>();
+  }
+
+  testing_support::TestEngine e;
+  AdPlaceholderScreen* screen = nullptr;
+  AdBannerStrip* strip = nullptr;
+};
+
+TEST_F(AdPlaceholderTest, AFullScreenAdWaitsForAClickAndARewardedOneCountsAsWatched) {
+  std::shared_ptr<ads::RewardedAd> ad;
+  e.Ads().ScriptLoad(AdKind::Rewarded, LoadAnswer::Success().At(Timing::OnCallerStack()));
+  e.Ads().LoadRewarded("unit", {}, [&](auto a, auto) { ad = std::move(a); });
+  ASSERT_TRUE(ad);
+  std::vector<std::string> events;
+  ad->SetOnFullScreenContentClosed([&] { events.push_back("closed"); });
+  ad->Show([&](const ads::Reward&) { events.push_back("reward"); });
+  e.Step(200);
+  EXPECT_TRUE(screen->IsShown()) << "no time limit: the player closes it";
+  EXPECT_TRUE(events.empty());
+  e.Tap("AdsPlaceholder/AdScreen");
+  e.Step(2);
+  EXPECT_FALSE(screen->IsShown());
+  EXPECT_EQ(events, (std::vector<std::string>{"reward", "closed"}));
+  e.Headless().Tap({320, 568});
+  e.Step(2);
+  EXPECT_EQ(events.size(), 2u) << "a hidden screen takes no clicks";
+}
+
+TEST_F(AdPlaceholderTest, TheStripShowsWhileTheNewestBannerIsVisibleAndHoldsAnAd) {
+  auto view = e.Ads().CreateBanner("unit", ads::AdSize::PortraitAnchoredAdaptive(320), ads::AdPosition::Bottom);
+  e.Step();
+  EXPECT_FALSE(strip->IsShown()) << "an empty view draws nothing";
+  view->Load({});
+  e.Step(2);
+  EXPECT_TRUE(strip->IsShown());
+  const engine::Object& shown = e.Find("AdsPlaceholder/AdBanner");
+  EXPECT_EQ(shown.Rect().pivot.y, 0.0f) << "at the bottom";
+  EXPECT_EQ(shown.Rect().sizeDelta.y, 2.0f * ads::AdSize::PortraitAnchoredAdaptive(320).Height());
+  view->Hide();
+  e.Step();
+  EXPECT_FALSE(strip->IsShown());
+  view->Show();
+  e.Step();
+  EXPECT_TRUE(strip->IsShown());
+  view->Destroy();
+  e.Step();
+  EXPECT_FALSE(strip->IsShown());
+}
+
+}  // namespace
