@@ -26,6 +26,7 @@
 #include "Application/Scripts/Game/System/App/AppSave/AppSaveManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Application/Scripts/Game/System/Plugin/SocialShare.h"
+#include "Application/Scripts/Game/System/UI/Dialog/UIDialogAds.h"
 #include "Application/Scripts/System/App/AppFade/AppFadeChara.h"
 #include "Application/Scripts/System/App/AppFade/AppFadeDefault.h"
 #include "Application/Scripts/System/App/AppFade/AppFadeOn.h"
@@ -80,4 +81,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CtrlTop>();
   }
   registry.Register<AppAdsManager>();
+  registry.Register<UIDialogAds>();
 }
