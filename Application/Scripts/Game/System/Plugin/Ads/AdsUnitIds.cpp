@@ -49,7 +49,9 @@ bool AdsUnitIds::Apply(const nlohmann::json& json_, std::string& error_) {
     return false;
   }
   const std::pair<const char*, Units*> kinds[] = {{"banner", &banner}, {"interstitial", &interstitial}, {"rewarded", &rewarded}};
-  for (const auto& [key, value] : json_.items()) {
+  for (const auto& entry : json_.items()) {
+    const std::string key = entry.key();
+    const nlohmann::json& value = entry.value();
     auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return key == k.first; });
     if (kind == std::end(kinds) || !value.is_object()) {
       skip("\"" + key + "\" is not an ad kind with its identifiers");
@@ -59,7 +61,9 @@ bool AdsUnitIds::Apply(const nlohmann::json& json_, std::string& error_) {
                                                           {"androidSample", &kind->second->androidSample},
                                                           {"ios", &kind->second->ios},
                                                           {"iosSample", &kind->second->iosSample}};
-    for (const auto& [name, id] : value.items()) {
+    for (const auto& item : value.items()) {
+      const std::string name = item.key();
+      const nlohmann::json& id = item.value();
       auto slot = std::find_if(std::begin(slots), std::end(slots), [&](const auto& s) { return name == s.first; });
       if (slot == std::end(slots)) {
         skip(key + "." + name + " is not an identifier's name");
