@@ -6,9 +6,11 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
 #include "Application/Scripts/Game/Scenes/Common/CommonMain.h"
 #include "Application/Scripts/Game/Scenes/Common/CtrlHeader.h"
+#include "Application/Scripts/Game/Scenes/HowToPlay/AppSceneHowToPlay.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlMiddle.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlTop.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/HowToPlayUI.h"
+#include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
 #include "Application/Scripts/Game/Scenes/Title/UI/ButtonGrid.h"
 #include "Application/Scripts/Game/Scenes/Title/UI/ButtonType.h"
 #include "Application/Scripts/Game/Scenes/Title/UI/CtrlBox.h"
@@ -62,8 +64,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<CtrlHeader>();
   registry.Register<CommonLoading>();
   registry.Register<CommonLoadFailed>();
+  registry.Register<AppSceneTitle>();
+  registry.Register<AppSceneHowToPlay>();
   {
     using namespace Scripts::Game::Scenes::Title;
+    registry.Register<TitleManager>();
     registry.Register<TitleUI>();
     registry.Register<CtrlGridSize>();
     registry.Register<ButtonGrid>();
@@ -76,6 +81,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   }
   {
     using namespace Scripts::Game::Scenes::HowToPlay;
+    registry.Register<HowToPlayManager>();
     registry.Register<HowToPlayUI>();
     registry.Register<CtrlMiddle>();
     registry.Register<CtrlTop>();

@@ -14,7 +14,8 @@ class HowToPlayUI : public engine::Component {
  public:
   static void Fields(engine::FieldTable& t) { t.Field("ctrlMiddle", &HowToPlayUI::ctrlMiddle); }
 
-  HowToPlay::CtrlMiddle* CtrlMiddle() const { return ctrlMiddle.Get(); }
+  // Throws engine::NullReference when the layout left it unwired.
+  HowToPlay::CtrlMiddle& CtrlMiddle() const { return *ctrlMiddle; }
 
  private:
   engine::Ref<HowToPlay::CtrlMiddle> ctrlMiddle;

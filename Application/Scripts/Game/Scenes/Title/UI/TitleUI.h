@@ -24,11 +24,12 @@ class TitleUI : public engine::Component {
         .Field("ctrlDebug", &TitleUI::ctrlDebug);
   }
 
-  Title::CtrlBox* CtrlBox() const { return ctrlBox.Get(); }
-  Title::CtrlButton* CtrlButton() const { return ctrlButton.Get(); }
-  Title::CtrlType* CtrlType() const { return ctrlType.Get(); }
-  Title::CtrlGridSize* CtrlGridSize() const { return ctrlGridSize.Get(); }
-  Title::CtrlDebug* CtrlDebug() const { return ctrlDebug.Get(); }
+  // A panel the layout left unwired throws engine::NullReference.
+  Title::CtrlBox& CtrlBox() const { return *ctrlBox; }
+  Title::CtrlButton& CtrlButton() const { return *ctrlButton; }
+  Title::CtrlType& CtrlType() const { return *ctrlType; }
+  Title::CtrlGridSize& CtrlGridSize() const { return *ctrlGridSize; }
+  Title::CtrlDebug& CtrlDebug() const { return *ctrlDebug; }
 
  private:
   engine::Ref<Title::CtrlBox> ctrlBox;

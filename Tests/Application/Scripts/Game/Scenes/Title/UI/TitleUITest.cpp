@@ -28,8 +28,8 @@ class TitleUITest : public ::testing::Test {
     layout = AppResourceManager::Instance()->CreatePrefab(AppConst::Path::Prefab::Title::Ui, e->CreateObject("Canvas"));
     ui = layout ? layout->GetComponent<TitleUI>() : nullptr;
   }
-  CtrlGridSize& Grid() { return *ui->CtrlGridSize(); }
-  CtrlType& Type() { return *ui->CtrlType(); }
+  CtrlGridSize& Grid() { return ui->CtrlGridSize(); }
+  CtrlType& Type() { return ui->CtrlType(); }
   // Which markers are at full size; the others must be at scale zero.
   template <class Row>
   std::vector<int> Selected(const Row& buttons) {
@@ -63,13 +63,8 @@ class TitleUITest : public ::testing::Test {
 TEST_F(TitleUITest, TheLayoutWiresEveryPanelAndButtonTheTitleReads) {
   ASSERT_NE(ui, nullptr);
   EXPECT_EQ(layout->Name(), "TitleUi");
-  ASSERT_NE(ui->CtrlBox(), nullptr);
-  ASSERT_NE(ui->CtrlButton(), nullptr);
-  ASSERT_NE(ui->CtrlType(), nullptr);
-  ASSERT_NE(ui->CtrlGridSize(), nullptr);
-  ASSERT_NE(ui->CtrlDebug(), nullptr);
-  EXPECT_NE(ui->CtrlBox()->ButtonCover().button, nullptr);
-  CtrlButton& buttons = *ui->CtrlButton();
+  EXPECT_NE(ui->CtrlBox().ButtonCover().button, nullptr);
+  CtrlButton& buttons = ui->CtrlButton();
   for (ButtonExt* b : {&buttons.ButtonStart(), &buttons.ButtonHowTo(), &buttons.ButtonSetting(), &buttons.ButtonAppInfo()}) {
     EXPECT_NE(b->button, nullptr);
     EXPECT_NE(b->buttonImage, nullptr);
@@ -78,7 +73,7 @@ TEST_F(TitleUITest, TheLayoutWiresEveryPanelAndButtonTheTitleReads) {
   EXPECT_NE(buttons.ButtonSetting().text, nullptr);
   EXPECT_NE(buttons.ImageNewOjisan(), nullptr);
   EXPECT_NE(buttons.LabelNewOjisan(), nullptr);
-  EXPECT_NE(ui->CtrlDebug()->ButtonDebug(), nullptr);
+  EXPECT_NE(ui->CtrlDebug().ButtonDebug(), nullptr);
 
   const Names clips{"Audio/SE/SelectNumType_09", "Audio/SE/SelectNumType_16", "Audio/SE/SelectNumType_25",
                     "Audio/SE/SelectNumType_36"};
