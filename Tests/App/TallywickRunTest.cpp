@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "Platform/Engine/PngFile.h"
@@ -63,6 +64,45 @@ TEST_F(TallywickRun, BadSwitchesAndScriptsStopBeforeAnythingRuns) {
   const ProcessResult badScript = RunWithoutDisplay("--script '" + script.string() + "' " + Dirs());
   EXPECT_EQ(badScript.status, 2);
   EXPECT_NE(badScript.output.find("bad.txt:2: a screenshot name"), std::string::npos) << badScript.output;
+}
+
+// The choice panel of the title, in screenshot rows.
+constexpr int kChoiceTop = 275, kChoiceBottom = 730;
+
+int DifferingPixels(const engine::PngFile::Image& a, const engine::PngFile::Image& b, int top, int bottom) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      const size_t i = (static_cast<size_t>(y) * a.width + x) * 4;
+      n += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+    }
+  }
+  return n;
+}
+
+TEST_F(TallywickRun, TheTitleScriptChangesTheChoicesVisitsHowToPlayAndComesBackInEveryLanguage) {
+  const std::string script = std::string(TW_SOURCE_DIR) + "/Tests/App/Scripts/TitleAndHowToPlay.txt";
+  for (const char* lang : {"ja", "en", "de"}) {
+    SCOPED_TRACE(lang);
+    testing_support::TempDir runShots, runData;
+    const ProcessResult run = RunWithoutDisplay("--offscreen --lang " + std::string(lang) + " --script '" + script +
+                                                "' --shots '" + runShots.Path().string() + "' --data-dir '" +
+                                                runData.Path().string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    std::map<std::string, engine::PngFile::Image> shot;
+    for (const char* name : {"title", "grid-size", "cast-type", "how-to-play", "how-to-play-scrolled", "back-on-title"}) {
+      std::string error;
+      ASSERT_TRUE(engine::PngFile::Read(runShots.Path() / (std::string(name) + ".png"), shot[name], error)) << error;
+      ASSERT_EQ(shot[name].width, 640);
+      ASSERT_EQ(shot[name].height, 1136);
+    }
+    EXPECT_GT(DifferingPixels(shot["title"], shot["grid-size"], kChoiceTop, kChoiceBottom), 1000) << "a new size is marked";
+    EXPECT_GT(DifferingPixels(shot["grid-size"], shot["cast-type"], kChoiceTop, kChoiceBottom), 1000);
+    EXPECT_GT(DifferingPixels(shot["how-to-play"], shot["how-to-play-scrolled"], 150, 1100), 10000) << "it scrolls";
+    EXPECT_EQ(DifferingPixels(shot["cast-type"], shot["back-on-title"], kChoiceTop, kChoiceBottom), 0)
+        << "the choices were saved on leaving and shown again";
+  }
 }
 
 }  // namespace
