@@ -7,12 +7,17 @@
 #include <iterator>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
+#include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/System/App/AppCacheManager.h"
 #include "Application/Scripts/Game/System/App/AppFirebaseManager.h"
+#include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/Sprite.h"
 #include "Tests/Application/Support/WatchingRecorder.h"
+#include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
@@ -197,6 +202,45 @@ TEST_F(TitleSpriteList, ARecordNamingNoCharacterShowsTheFirstListedReleasedOne) 
 
   user.ReleaseOjisanList = std::vector<int32_t>{};
   EXPECT_EQ(Ids(TitleManager::GetSpriteList(user)[0]), std::vector<int32_t>{1}) << "else the first of the cast";
+}
+
+// The title built on the real content, except for a Japanese text table whose grid-size list
+// has only two entries.
+TEST(TitleManagerText, AGridListShorterThanTheRowLeavesTheLayoutsOwnLabels) {
+  testing_support::TempDir content;
+  const auto real = testing_support::RepoPath("Content");
+  for (const char* dir : {"Prefab", "Sprite", "Audio", "Animator"}) std::filesystem::create_directory_symlink(real / dir, content.Path() / dir);
+  std::filesystem::create_directories(content.Path() / "ScriptableObject" / "String");
+  for (const char* file : {"OjisanDataList.json", "String/SerifData_ja.json"}) {
+    std::filesystem::create_symlink(real / "ScriptableObject" / file, content.Path() / "ScriptableObject" / file);
+  }
+  auto table = nlohmann::json::parse(Bytes(real / "ScriptableObject" / "String" / "StringData_ja.json"));
+  table["data"]["title"]["grids"] = {"九人", "十六人"};
+  std::ofstream(content.Path() / "ScriptableObject" / "String" / "StringData_ja.json") << table.dump();
+
+  TestEngine::Options options;
+  options.content = content.Path();
+  engine::LogCapture log;
+  TestEngine e(options);
+  RegisterGameComponents(e->Components());
+  engine::Object* statics = e->CreateObject("Statics");
+  statics->AddComponent<AppResourceManager>();
+  statics->AddComponent<AppLocalizeManager>();
+  statics->AddComponent<AppCacheManager>();
+  User user;
+  user.Init();
+  AppCacheManager::Instance()->Local().User().Save(user);
+  auto* manager = e->CreateObject("Title")->AddComponent<TitleManager>();
+  manager->SetCanvasUI(e->CreateObject("UICanvas"));
+  engine::RoutineRef awake = manager->StartRoutine(manager->OnAwake());
+  e.Step(2);
+  ASSERT_TRUE(awake.IsDone());
+  for (const auto& line : log.Lines()) ADD_FAILURE() << line.text;
+  ASSERT_NE(manager->TitleUi(), nullptr);
+  std::vector<std::string> labels;
+  for (const auto& b : manager->TitleUi()->CtrlGridSize().ButtonGrids()) labels.push_back(b->Button().text->GetText());
+  EXPECT_EQ(labels, (std::vector<std::string>{"九人", "十六人", "25", "36"}));
+  EXPECT_EQ(manager->TitleUi()->CtrlButton().ButtonStart().text->GetText(), "スタート") << "the rest of the texts as usual";
 }
 
 }  // namespace
