@@ -49,6 +49,13 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   }
   if (::close(fd) != 0) return fail("close");
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename");
+  // The rename lives in the folder: flush it too, or a power cut may bring the old file back.
+  const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
   return true;
 }
 
