@@ -7,9 +7,9 @@
 namespace engine {
 
 // Whole-file writes that never leave a half-written file: the bytes go to the path plus
-// ".tmp", are flushed to disk, then renamed over the path in one step. Missing folders are
-// made, and the folder is flushed after the rename. On failure the old file is untouched, the temporary file is removed, and the reason
-// is given in error.
+// ".tmp", are flushed to disk, then renamed over the path in one step, and the folder is
+// flushed after the rename. Missing folders are made. On failure the old file is untouched,
+// the temporary file is removed, and the reason is given in error.
 class AtomicFile {
  public:
   static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
