@@ -49,8 +49,8 @@ void BM_FrameStep(benchmark::State& state) {
     auto* t = e.CreateObject("Ticker", routines)->AddComponent<Ticker>();
     t->StartRoutine(i % 2 ? t->EveryFrame() : t->EveryTenth());
   }
-  e.Step(1.0f / 60.0f);
-  for (auto _ : state) e.Step(1.0f / 60.0f);
+  e.RunFrame(1.0f / 60.0f);
+  for (auto _ : state) e.RunFrame(1.0f / 60.0f);
   state.counters["objects"] = 2500;
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);

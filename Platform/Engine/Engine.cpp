@@ -417,8 +417,8 @@ void Engine::FreeDestroyed() {
   freedScenes_.clear();
 }
 
-void Engine::Step(float deltaTime) {
-  if (stepping_) throw std::logic_error("Engine::Step is not re-entrant");
+void Engine::RunFrame(float deltaTime) {
+  if (stepping_) throw std::logic_error("Engine::RunFrame is not re-entrant");
   stepping_ = true;
   // 1. time, input, completed operations
   ++clock_.frame;
@@ -449,7 +449,7 @@ void Engine::Step(float deltaTime) {
   stepping_ = false;
 }
 
-void Engine::Step() { Step(backend_ ? backend_->FrameTime() : 1.0f / 60.0f); }
+void Engine::Step() { RunFrame(backend_ ? backend_->FrameTime() : 1.0f / 60.0f); }
 
 void Engine::ReportException(const Component* where, std::string_view hook, std::string_view what) {
   std::string place = "?";

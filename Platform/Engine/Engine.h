@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ struct EngineSettings {
 // Owns the object tree, the scenes, the routines, the content and the device, and runs the
 // frame loop. One engine is live at a time; Engine::Current reaches it (the engine's registry).
 //
-// One frame, in this order (Step):
+// One frame, in this order (RunFrame):
 //   1. take the frame time and the frame's input; run work posted to the main thread;
 //      complete the engine operations asked for in earlier frames (scene loads with their
 //      objects' awake hooks, scene unloads, asset releases);
@@ -108,9 +109,17 @@ class Engine {
   // Drops cached assets that nothing holds; completes on a later frame.
   AsyncOperation ReleaseUnusedAssets();
 
-  void Step(float deltaTime);
-  // With the backend's frame time.
+  // One frame of the given length in seconds.
+  void RunFrame(float seconds);
+  // A whole number here is almost always a frame count taken for seconds: refused.
+  template <std::integral I>
+  void RunFrame(I) = delete;
+  // One frame at the backend's frame time (1/60 s without a backend).
   void Step();
+  // Several frames are the test fixture's Step(frames); a number given to the engine is refused
+  // so that it cannot be taken for seconds.
+  template <class T>
+  void Step(T) = delete;
 
   // Runs game code at the engine's boundary: an exception is logged with the object's path
   // and the loop goes on. Returns false when it threw.

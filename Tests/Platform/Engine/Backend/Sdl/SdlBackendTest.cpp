@@ -40,6 +40,11 @@ class SdlScene {
     e = std::make_unique<engine::Engine>(std::move(settings));
   }
 
+  // Whole frames at the backend's frame time.
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) e->Step();
+  }
+
   Object& Find(std::string_view path) {
     Object* o = e->FindByPath(path);
     if (!o) throw std::runtime_error("no object at " + std::string(path));
@@ -178,7 +183,7 @@ TEST(SdlBackend, AMissingFontIsOneErrorAndItsTextDrawsNothing) {
     auto* german = s.Find("Canvas/German").GetComponent<engine::Text>();
     german->SetFont("NoSuchFont");
     engine::LogCapture log;
-    s.e->Step(3);
+    s.Step(3);
     EXPECT_EQ(german->PreferredWidth(), 0);
     EXPECT_EQ(log.Count("missing font \"NoSuchFont\""), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
@@ -193,7 +198,7 @@ TEST(SdlBackend, AMissingFontIsOneErrorAndItsTextDrawsNothing) {
     SdlScene s(options);
     engine::LogCapture log;
     ASSERT_TRUE(s.e->LoadScene("UiShot"));
-    s.e->Step(2);
+    s.Step(2);
     EXPECT_EQ(log.Count("no default font"), 1);
     EXPECT_EQ(s.Find("Canvas/Japanese").GetComponent<engine::Text>()->PreferredWidth(), 0);
     const auto shot = s.Shot("no-fonts");

@@ -102,7 +102,7 @@ TEST(AppFirebaseManagerInGameTest, WithoutAGivenServiceEventsGoToJsonLinesInTheD
   e.CreateObject("Statics")->AddComponent<AppFirebaseManager>();
   AppFirebaseManager::Instance()->LogEventStartSelectGrid(5);
   AppFirebaseManager::Instance()->LogEventUserAngryCount(7);
-  e.Step(1.0f / 60.0f);
+  e.RunFrame(1.0f / 60.0f);
 
   std::ifstream in(analytics::JsonLinesAnalytics::DefaultFile(data.Path()));
   ASSERT_TRUE(in.good());
