@@ -7,6 +7,7 @@ std::string_view SaveError::Name(SaveErrorCode code) {
     case SaveErrorCode::None: return "none";
     case SaveErrorCode::NotFound: return "not found";
     case SaveErrorCode::Io: return "i/o error";
+    case SaveErrorCode::TooLarge: return "too large";
     case SaveErrorCode::TooShort: return "too short";
     case SaveErrorCode::BadLength: return "wrong length";
     case SaveErrorCode::DecryptionFailed: return "decryption failed";

@@ -8,7 +8,8 @@ namespace savefile {
 enum class SaveErrorCode {
   None,
   NotFound,          // no file at the path
-  Io,                // the file system refused: no permission, disk full, not a folder
+  Io,                // the file system refused: no permission, disk full, not a folder, read error
+  TooLarge,          // more bytes than the settings allow
   TooShort,          // fewer bytes than an initialisation vector and one block
   BadLength,         // the ciphertext is not a whole number of blocks
   DecryptionFailed,  // bad padding: a wrong password or damaged bytes

@@ -2,8 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Platform/Engine/AtomicFile.h"
 #include "Platform/SaveFile/SaveCipher.h"
@@ -15,6 +16,25 @@ namespace {
 SaveError IoError(const std::filesystem::path& file, const std::string& reason) {
   return {SaveErrorCode::Io, file.string() + ": " + reason};
 }
+
+SaveError TooLarge(const std::filesystem::path& file, size_t limit) {
+  return {SaveErrorCode::TooLarge, file.string() + ": more than " + std::to_string(limit) + " bytes"};
+}
+
+// Closes the descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 }  // namespace
 
@@ -43,20 +63,45 @@ SaveError SaveFile::ReadRaw(std::string_view path, const SaveSettings& settings,
     if (std::filesystem::exists(file, ec)) return IoError(file, "not a regular file");
     return {SaveErrorCode::NotFound, file.string() + ": no such file"};
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return IoError(file, std::strerror(errno));
-  std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return IoError(file, "read failed");
+  std::string raw;
+  auto error = settings.readFile ? settings.readFile(file, settings.maxFileSize, raw)
+                                 : ReadFile(file, settings.maxFileSize, raw);
+  if (error) return error;
   if (settings.encryption != SaveEncryption::Aes) {
     bytes = std::move(raw);
     return {};
   }
   std::string body;
-  if (auto error = SaveCipher::Open(raw, settings.password, body)) {
+  if ((error = SaveCipher::Open(raw, settings.password, body))) {
     error.message = file.string() + ": " + error.message;
     return error;
   }
   bytes = std::move(body);
+  return {};
+}
+
+SaveError SaveFile::ReadFile(const std::filesystem::path& file, size_t limit, std::string& bytes) {
+  // Non-blocking, so that a pipe planted at the path cannot stall the game.
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.Get() < 0) return IoError(file, std::strerror(errno));
+  struct stat info{};
+  if (::fstat(fd.Get(), &info) != 0) return IoError(file, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return IoError(file, "not a regular file");
+  if (static_cast<unsigned long long>(info.st_size) > limit) return TooLarge(file, limit);
+  std::string out;
+  out.reserve(static_cast<size_t>(info.st_size));
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return IoError(file, std::string("read: ") + std::strerror(errno));
+    }
+    if (n == 0) break;
+    if (out.size() + static_cast<size_t>(n) > limit) return TooLarge(file, limit);
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  bytes = std::move(out);
   return {};
 }
 

@@ -24,6 +24,9 @@ class SaveFile {
   // Copies the stored bytes as they are; refuses to replace an existing file.
   static SaveError Copy(std::string_view from, std::string_view to, const SaveSettings& settings);
 
+  // The file system's reader of a whole file, the default of SaveSettings::readFile.
+  static SaveError ReadFile(const std::filesystem::path& file, size_t limit, std::string& bytes);
+
   static std::filesystem::path FullPath(std::string_view path, const SaveSettings& settings);
   // The relative path of the temporary file of path.
   static std::string TempPath(std::string_view path);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
+
+#include "Platform/SaveFile/SaveError.h"
 
 namespace savefile {
 
@@ -13,6 +18,11 @@ struct SaveSettings {
   std::filesystem::path baseDirectory;
   SaveEncryption encryption = SaveEncryption::None;
   std::string password;
+  // A stored file larger than this is not read: TooLarge.
+  size_t maxFileSize = std::numeric_limits<size_t>::max();
+  // Reads a whole file of at most limit bytes; empty for the file system's own reader. Lets a
+  // test make a read fail the way a failing disk does.
+  std::function<SaveError(const std::filesystem::path& file, size_t limit, std::string& bytes)> readFile;
 };
 
 }  // namespace savefile

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "Platform/SaveFile/SaveCipher.h"
 #include "Tests/Support/EnforcedPermissions.h"
@@ -88,6 +89,40 @@ TEST_F(SaveFileTest, ReadErrorsComeBackAsValues) {
 
   fs::create_directories(Full("Folder.bytes"));
   EXPECT_EQ(SaveFile::ReadRaw("Folder.bytes", settings, bytes).code, SaveErrorCode::Io);
+}
+
+// The kernel answers EIO for a read of this process's memory at address 0: a real read error
+// from a file that opens and stats as a regular file, as a failing disk gives.
+TEST_F(SaveFileTest, AReadErrorIsAValueNotAnException) {
+  fs::create_directories(Full("Caches/Local"));
+  fs::create_symlink("/proc/self/mem", Full(kPath));
+  std::string bytes = "untouched";
+  savefile::SaveError error;
+  ASSERT_NO_THROW(error = SaveFile::ReadRaw(kPath, settings, bytes));
+  if (error.message.find("Permission denied") != std::string::npos) GTEST_SKIP() << "no /proc/self/mem here";
+  EXPECT_EQ(error.code, SaveErrorCode::Io);
+  EXPECT_NE(error.message.find("Input/output error"), std::string::npos) << error.message;
+  EXPECT_EQ(bytes, "untouched");
+}
+
+TEST_F(SaveFileTest, AFileLargerThanTheLimitIsNotRead) {
+  settings.encryption = SaveEncryption::None;
+  ASSERT_FALSE(SaveFile::WriteRaw(std::string(100, 'x'), "a.bytes", settings));
+  std::string bytes = "untouched";
+  settings.maxFileSize = 99;
+  EXPECT_EQ(SaveFile::ReadRaw("a.bytes", settings, bytes).code, SaveErrorCode::TooLarge);
+  EXPECT_EQ(bytes, "untouched");
+  settings.maxFileSize = 100;
+  EXPECT_FALSE(SaveFile::ReadRaw("a.bytes", settings, bytes));
+  EXPECT_EQ(bytes, std::string(100, 'x'));
+}
+
+// A pipe at the path would block an ordinary open for ever.
+TEST_F(SaveFileTest, APipeAtThePathIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(Full("pipe.bytes").c_str(), 0600), 0);
+  std::string bytes;
+  EXPECT_EQ(SaveFile::ReadFile(Full("pipe.bytes"), 1000, bytes).code, SaveErrorCode::Io);
+  EXPECT_EQ(SaveFile::ReadRaw("pipe.bytes", settings, bytes).code, SaveErrorCode::Io);
 }
 
 TEST_F(SaveFileTest, MessagesNeverCarryThePassword) {

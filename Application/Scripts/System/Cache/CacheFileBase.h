@@ -17,24 +17,32 @@
 // The in-memory cache of one JSON record T in one save file, written whole on every save.
 // Formatter gives static Serialize(JsonWriter&, const T*) and Deserialize(JsonReader&).
 //
-// The file is examined once, at the first use. A file that cannot be read as a record is
-// moved aside under a new name beside it and the cache goes on as if there were none (the
-// start-up then makes a first-run record); one that reads but needs Repair is copied aside
-// and used repaired. A leftover ".tmp" of an interrupted save is taken only when there is no
-// usable file and it reads whole. A failed write is logged, the record stays in memory and
-// the next save writes it again.
+// The file is examined once, at the first use. A file that was read whole but is not a record
+// (too large, does not decrypt or parse) is damaged: it is moved aside under a new name beside
+// it and the cache goes on as if there were none (the start-up then makes a first-run record);
+// one that reads but needs Repair is copied aside and used repaired. A file that could not be
+// read at all (no permission, no descriptors left, a disk error) may be whole: it is left as
+// it is, one line says so, and the run plays with a record in memory that is never written
+// over it. A leftover ".tmp" of an interrupted save is taken only when there is no file and
+// it reads whole. A failed write is logged, the record stays in memory and the next save
+// writes it again.
 template <class T, class Formatter>
 class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
  public:
+  // Far above any real record; a larger file is damaged and is never read into memory.
+  static constexpr size_t MaxFileSize = size_t{1} << 20;
+
   CacheFileBase(std::string parentPath_, savefile::SaveSettings options_)
-      : m_options(std::move(options_)), m_parentPath(std::move(parentPath_)) {}
+      : m_options(std::move(options_)), m_parentPath(std::move(parentPath_)) {
+    if (m_options.maxFileSize > MaxFileSize) m_options.maxFileSize = MaxFileSize;
+  }
   ~CacheFileBase() override = default;
   CacheFileBase(const CacheFileBase&) = delete;
   CacheFileBase& operator=(const CacheFileBase&) = delete;
 
   bool Save(const T& value) override {
     open();
-    bool written = true;
+    bool written = !(Cache() && m_unreadable);
     if (Cache() && m_unusableInPlace) {
       keepDamagedAside("still damaged");
       if (m_unusableInPlace) {
@@ -43,7 +51,7 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
         written = false;
       }
     }
-    if (Cache() && !m_unusableInPlace) {
+    if (Cache() && !m_unusableInPlace && !m_unreadable) {
       JsonWriter writer;
       Formatter::Serialize(writer, &value);
       if (auto error = savefile::SaveFile::WriteRaw(writer.Text(), Path(), m_options)) {
@@ -63,13 +71,15 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
     m_unusableInPlace = false;
     if (auto error = savefile::SaveFile::Delete(Path(), m_options)) {
       engine::Log::Error("cache " + Path() + " not deleted: " + error.message);
+      return;
     }
+    m_unreadable = false;
   }
 
   // Whether a usable record file is there.
   bool IsExist() override {
     open();
-    return !m_unusableInPlace && savefile::SaveFile::Exists(Path(), m_options);
+    return !m_unusableInPlace && !m_unreadable && savefile::SaveFile::Exists(Path(), m_options);
   }
 
   const savefile::SaveSettings& Options() const override { return m_options; }
@@ -102,23 +112,32 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
 
  private:
   struct Read {
+    enum class Outcome { Record, Missing, Unreadable, Damaged };
+    Outcome outcome;
     std::optional<T> record;
     std::string reason;
   };
 
   Read read(const std::string& path) {
+    using Outcome = typename Read::Outcome;
     std::string bytes;
     if (auto error = savefile::SaveFile::ReadRaw(path, m_options, bytes)) {
-      return {std::nullopt, std::string(savefile::SaveError::Name(error.code))};
+      switch (error.code) {
+        case savefile::SaveErrorCode::NotFound: return {Outcome::Missing, std::nullopt, error.message};
+        // Nothing says the bytes are wrong: the system or the crypto library failed.
+        case savefile::SaveErrorCode::Io:
+        case savefile::SaveErrorCode::Crypto: return {Outcome::Unreadable, std::nullopt, error.message};
+        default: return {Outcome::Damaged, std::nullopt, std::string(savefile::SaveError::Name(error.code))};
+      }
     }
-    if (bytes.empty()) return {std::nullopt, "empty body"};
+    if (bytes.empty()) return {Outcome::Damaged, std::nullopt, "empty body"};
     try {
       JsonReader reader(bytes);
       auto record = Formatter::Deserialize(reader);
-      if (!record) return {std::nullopt, "null body"};
-      return {std::move(record), {}};
+      if (!record) return {Outcome::Damaged, std::nullopt, "null body"};
+      return {Outcome::Record, std::move(record), {}};
     } catch (const JsonReadError& e) {
-      return {std::nullopt, std::string("not a record: ") + e.what()};
+      return {Outcome::Damaged, std::nullopt, std::string("not a record: ") + e.what()};
     }
   }
 
@@ -128,16 +147,21 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
     const std::string path = Path();
     if (savefile::SaveFile::Exists(path, m_options)) {
       Read file = read(path);
-      if (file.record) {
-        adopt(std::move(*file.record), path);
-        return;
+      switch (file.outcome) {
+        case Read::Outcome::Record: adopt(std::move(*file.record), path); return;
+        case Read::Outcome::Unreadable:
+          m_unreadable = true;
+          engine::Log::Warning("cache " + path + " could not be read (" + file.reason +
+                               "); it is left as it is and this run's record is not saved");
+          return;
+        case Read::Outcome::Damaged: keepDamagedAside(file.reason); break;
+        case Read::Outcome::Missing: break;
       }
-      keepDamagedAside(file.reason);
     }
     const std::string temp = savefile::SaveFile::TempPath(path);
     if (m_unusableInPlace || !savefile::SaveFile::Exists(temp, m_options)) return;
     Read leftover = read(temp);
-    if (!leftover.record) {
+    if (leftover.outcome != Read::Outcome::Record) {
       engine::Log::Warning("cache " + temp + " from an interrupted save is unreadable (" + leftover.reason + "); ignored");
       return;
     }
@@ -175,4 +199,6 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
   bool m_opened = false;
   // A damaged file that could not be moved aside; it is not overwritten while it is there.
   bool m_unusableInPlace = false;
+  // A file that could not be read; nothing is written over it in this run.
+  bool m_unreadable = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <unordered_set>
 
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 
@@ -27,6 +28,14 @@ bool User::Repair() {
   bool changed = false;
   if (!ReleaseOjisanList) {
     ReleaseOjisanList.emplace(std::begin(kStarterOjisan), std::end(kStarterOjisan));
+    changed = true;
+  }
+  // Each character is released once; a list that repeats ids keeps the first of each.
+  std::unordered_set<int32_t> seen;
+  auto& list = *ReleaseOjisanList;
+  auto kept = std::remove_if(list.begin(), list.end(), [&seen](int32_t id) { return !seen.insert(id).second; });
+  if (kept != list.end()) {
+    list.erase(kept, list.end());
     changed = true;
   }
   if (SelectedRow < 0 || SelectedRow >= static_cast<int32_t>(AppConst::GridSizes.size())) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <cstdlib>
 #include <optional>
 
 #include "Application/Scripts/Game/GameComponents.h"
@@ -9,12 +13,20 @@
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Application/Scripts/Game/System/Cache/LocalCache.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
+#include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
+#include "Platform/Engine/LogCapture.h"
+#include "Tests/Support/EnforcedPermissions.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
 
 using Cache::Local::User;
 using testing_support::TestEngine;
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 struct Legacy {
   std::optional<int> angry, selected, read;
@@ -76,6 +88,39 @@ TEST(AppBootTest, ALaterRunReadsNoLegacyKey) {
   User saved = FirstRun({99, 3, 98}, existing);
   EXPECT_EQ(saved.AngryCount, 5);
   EXPECT_EQ(saved.SelectedOjisan, existing.SelectedOjisan);
+}
+
+// A record the game may not read at start-up is the player's progress all the same: the game
+// comes up on a new player's record and leaves the file as it was for the next run.
+TEST(AppBootTest, ARecordThatCannotBeReadBootsToTheTitleAndIsLeftForTheNextRun) {
+  TestEngine e;
+  RegisterGameComponents(e->Components());
+  savefile::SaveSettings options;
+  options.baseDirectory = e.DataDir();
+  options.encryption = savefile::SaveEncryption::Aes;
+  options.password = "bootpassword";
+  ::setenv(AppCacheManager::PasswordVariable, "bootpassword", 1);
+  User existing;
+  existing.Init();
+  existing.AngryCount = 23;
+  LocalCache(std::string(AppCacheManager::Dir), options).User().Save(existing);
+  const auto file = e.DataDir() / "Caches" / "Local" / "UserData.bytes";
+  const auto before = ReadBytes(file);
+
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  {
+    testing_support::EnforcedPermissions enforced;
+    if (!enforced.Active()) GTEST_SKIP() << "cannot make permissions bind";
+    engine::LogCapture log;
+    ASSERT_TRUE(e->LoadScene("Boot"));
+    EXPECT_TRUE(e.StepUntil([] { return AppSceneTitle::Instance() && !AppSceneManager::Instance()->IsChanging(); }));
+    EXPECT_EQ(log.Count("could not be read"), 1);
+    EXPECT_EQ(AppCacheManager::Instance()->Local().User().Data().AngryCount, 0);
+  }
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(LocalCache(std::string(AppCacheManager::Dir), options).User().Data(), existing);
+  ::unsetenv(AppCacheManager::PasswordVariable);
 }
 
 TEST(AppBootTest, StartUpBuildsThePersistentManagersInTheirOrder) {

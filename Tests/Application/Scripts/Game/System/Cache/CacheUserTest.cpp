@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <sys/resource.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/SaveFile/SaveCipher.h"
@@ -256,6 +262,112 @@ TEST_F(CacheUserTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
   }
   fs::permissions(Folder(), fs::perms::owner_all);
   EXPECT_EQ(ReadFile(File()), "garbage");
+}
+
+// A file that is there but cannot be read now (a disk error, no permission, no descriptors
+// left) may be whole: it is not damaged, never moved and never written over in this run.
+TEST_F(CacheUserTest, AFileThatCannotBeReadNowIsLeftAsItIsAndALaterRunReadsItWhole) {
+  User saved = InitUser();
+  saved.AngryCount = 41;
+  saved.ReleaseOjisanList->push_back(7);
+  NewRun()->Save(saved);
+  const auto before = ReadFile(File());
+
+  struct Case {
+    const char* name;
+    // The first use of a new run's cache while the file cannot be read; none to skip.
+    std::function<std::unique_ptr<CacheUser>()> firstUse;
+  };
+  const Case cases[] = {
+      {"a disk error",
+       [&] {
+         auto failing = options;
+         failing.readFile = [](const fs::path& file, size_t, std::string&) {
+           return savefile::SaveError{savefile::SaveErrorCode::Io, file.string() + ": read: " + std::strerror(EIO)};
+         };
+         auto cache = std::make_unique<CacheUser>("Caches/Local", failing);
+         cache->IsExist();
+         return cache;
+       }},
+      {"no permission",
+       [&]() -> std::unique_ptr<CacheUser> {
+         fs::permissions(File(), fs::perms::none);
+         testing_support::EnforcedPermissions enforced;
+         auto cache = enforced.Active() ? NewRun() : nullptr;
+         if (cache) cache->IsExist();
+         fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+         return cache;
+       }},
+      {"no descriptors left",
+       [&]() -> std::unique_ptr<CacheUser> {
+         rlimit saved{};
+         if (::getrlimit(RLIMIT_NOFILE, &saved) != 0) return nullptr;
+         const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+         if (lowest < 0) return nullptr;
+         ::close(lowest);
+         rlimit none = saved;
+         none.rlim_cur = static_cast<rlim_t>(lowest);
+         if (::setrlimit(RLIMIT_NOFILE, &none) != 0) return nullptr;
+         auto cache = NewRun();
+         cache->IsExist();
+         ::setrlimit(RLIMIT_NOFILE, &saved);
+         return cache;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    auto cache = c.firstUse();
+    if (!cache) {
+      ADD_FAILURE() << "could not make the read fail";
+      continue;
+    }
+    EXPECT_FALSE(cache->IsExist());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("could not be read"), std::string::npos) << log.Lines()[0].text;
+
+    // What start-up and a screen do; the file is readable again by now, and still untouched.
+    EXPECT_FALSE(cache->Save(InitUser()));
+    User& user = cache->Data();
+    EXPECT_EQ(user, InitUser());
+    user.AddAngryCount();
+    EXPECT_FALSE(cache->Save(user));
+    EXPECT_EQ(cache->Data().AngryCount, 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_TRUE(KeptAside(Folder()).empty());
+    EXPECT_FALSE(fs::exists(Temp()));
+    EXPECT_EQ(NewRun()->Data(), saved);
+  }
+}
+
+TEST_F(CacheUserTest, AFileFarLargerThanAnyRecordIsDamagedAndNotLoaded) {
+  // A record in every other way, with its list padded past the bound.
+  std::string body = R"({"AngryCount":9,"ReleaseOjisanList":[1)";
+  while (body.size() <= CacheUser::MaxFileSize) body += ",2";
+  body += "]}";
+  WriteFile(File(), Sealed(body));
+  engine::LogCapture log;
+  auto cache = NewRun();
+  EXPECT_FALSE(cache->IsExist());
+  EXPECT_EQ(log.Count("is damaged (too large)"), 1);
+  EXPECT_EQ(KeptAside(Folder()).size(), 1u);
+  EXPECT_EQ(cache->Data().AngryCount, 0);
+}
+
+TEST_F(CacheUserTest, ARepeatedIdInTheReleasedListIsDroppedAndTheOriginalKept) {
+  const auto original = Sealed(R"({"SelectedRow":1,"AngryCount":5,"ReleaseOjisanList":[1,2,2,5,1,5,3]})");
+  WriteFile(File(), original);
+  engine::LogCapture log;
+  auto cache = NewRun();
+  EXPECT_EQ(cache->Data().ReleaseOjisanList, (std::vector<int32_t>{1, 2, 5, 3}));
+  EXPECT_EQ(log.Count("had to be repaired"), 1);
+  const auto aside = KeptAside(Folder());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0]), original);
+  cache->Save(cache->Data());
+  EXPECT_EQ(NewRun()->Data().ReleaseOjisanList, (std::vector<int32_t>{1, 2, 5, 3}));
 }
 
 TEST_F(CacheUserTest, NothingLoggedCarriesThePassword) {
