@@ -77,6 +77,18 @@ Canvas* UiLayout::RootCanvasOf(const Object& object) {
   return found;
 }
 
+Affine2 UiLayout::CanvasPlacement(const Object& canvasObject, Vec2 screen) {
+  Affine2 placement;
+  for (const Object* o = &canvasObject; o; o = o->Parent()) {
+    const Vec3 scale = o->LocalScale();
+    const float angle = o->LocalEulerAngles().z;
+    if (scale.x == 1 && scale.y == 1 && angle == 0) continue;
+    const Vec2 pivot = o->Rect().pivot;
+    placement = Affine2::About({screen.x * pivot.x, screen.y * pivot.y}, angle, scale.x, scale.y) * placement;
+  }
+  return placement;
+}
+
 void UiLayout::Run(Engine& engine, Vec2 screen, UiFrame& frame) {
   frame.screen = screen;
   frame.items.clear();
@@ -86,7 +98,7 @@ void UiLayout::Run(Engine& engine, Vec2 screen, UiFrame& frame) {
     const float scale = scaler ? scaler->ScaleFor(screen) : 1.0f;
     canvas->scaleFactor_ = scale;
     root.Rect().computed = {0, 0, screen.x / scale, screen.y / scale};
-    Visit(root, Affine2::Scale(scale, scale), false, {}, frame);
+    Visit(root, CanvasPlacement(root, screen) * Affine2::Scale(scale, scale), false, {}, frame);
   }
 }
 

@@ -76,7 +76,8 @@ bool UiSystem::ToScreen(const Object& object, Affine2& out) const {
   if (!canvas) return false;
   Affine2 local;
   for (const Object* o = &object; o && o != &canvas->Owner(); o = o->Parent()) local = UiLayout::LocalTransform(*o) * local;
-  out = Affine2::Scale(canvas->ScaleFactor(), canvas->ScaleFactor()) * local;
+  out = UiLayout::CanvasPlacement(canvas->Owner(), frame_.screen) *
+        Affine2::Scale(canvas->ScaleFactor(), canvas->ScaleFactor()) * local;
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Tests/Platform/Engine/UI/UiTestScene.h"
 #include "Tests/Support/TestEngine.h"
 
@@ -123,6 +125,74 @@ TEST(UiLayout, ObjectsOffACanvasAreLeftAlone) {
   Vec2 at;
   EXPECT_FALSE(e->UI().ScreenPointOf(*loose, at));
   EXPECT_TRUE(e->UI().Frame().items.empty());
+}
+
+// A screen as the scenes build it: a top object holding a canvas, under which a box sits over
+// the box of another canvas drawn below.
+struct HiddenScreenCase {
+  const char* name;
+  void (*hide)(Object& top, Object& canvas);
+  friend void PrintTo(const HiddenScreenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HiddenScreen : public ::testing::TestWithParam<HiddenScreenCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HiddenScreen,
+    ::testing::Values(HiddenScreenCase{"TopScaledToZero", [](Object& top, Object&) { top.SetLocalScale({0, 0, 0}); }},
+                      HiddenScreenCase{"TopFlattenedOnOneAxis", [](Object& top, Object&) { top.SetLocalScale({1, 0, 1}); }},
+                      HiddenScreenCase{"CanvasScaledToZero", [](Object&, Object& canvas) { canvas.SetLocalScale({0, 0, 0}); }},
+                      HiddenScreenCase{"TopInactive", [](Object& top, Object&) { top.SetActive(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(HiddenScreen, NeitherDrawsNorTakesHitsAndComesBackWhenShown) {
+  TestEngine e;
+  Object* below = ui_test::MakeCanvas(*e, "Below");
+  Object* under = ui_test::MakeBox(*e, below, "Under", {0, 0}, {300, 300});
+  Object* top = e->CreateObject("Screen");
+  Object* between = e->CreateObject("Layers", top);
+  Object* canvas = ui_test::MakeCanvas(*e, "Canvas");
+  canvas->SetParent(between);
+  canvas->GetComponent<engine::Canvas>()->SetSortingOrder(10);
+  Object* box = ui_test::MakeBox(*e, canvas, "Box", {0, 0}, {100, 100});
+  const Vec2 centre{320, 568};
+  auto drawn = [&](const Object* o) {
+    for (const auto& item : e->UI().LayOut().items) {
+      if (&item.graphic->Owner() == o) return true;
+    }
+    return false;
+  };
+
+  ASSERT_TRUE(drawn(box));
+  ASSERT_EQ(e->UI().HitTest(centre), box);
+
+  GetParam().hide(*top, *canvas);
+  EXPECT_FALSE(drawn(box));
+  EXPECT_TRUE(drawn(under));
+  EXPECT_EQ(e->UI().HitTest(centre), under) << "taps reach the canvas below";
+  Vec2 at;
+  EXPECT_FALSE(e->UI().ScreenPointOf(*box, at));
+
+  top->SetLocalScale({1, 1, 1});
+  top->SetActive(true);
+  canvas->SetLocalScale({1, 1, 1});
+  EXPECT_TRUE(drawn(box));
+  EXPECT_EQ(e->UI().HitTest(centre), box);
+}
+
+TEST(UiLayout, TheObjectsAboveACanvasScaleItAboutTheirPivotOnTheScreen) {
+  TestEngine e;
+  Object* top = e->CreateObject("Screen");
+  Object* canvas = ui_test::MakeCanvas(*e);
+  canvas->SetParent(top);
+  Object* box = ui_test::MakeBox(*e, canvas, "Box", {100, 200}, {40, 40});
+  top->SetLocalScale({0.5f, 0.5f, 1});
+  Vec2 at;
+  ASSERT_TRUE(e->UI().ScreenPointOf(*box, at));
+  EXPECT_NEAR(at.x, 320 + 50, 1e-3f);
+  EXPECT_NEAR(at.y, 568 + 100, 1e-3f);
+  EXPECT_EQ(e->UI().HitTest(at), box);
+  EXPECT_EQ(e->UI().HitTest({320 + 100, 568 + 200}), nullptr) << "nothing is left where it was drawn at full size";
 }
 
 }  // namespace

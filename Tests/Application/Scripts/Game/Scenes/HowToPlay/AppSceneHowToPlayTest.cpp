@@ -11,6 +11,9 @@
 #include "Platform/Engine/AudioSource.h"
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/UI/Graphic.h"
+#include "Platform/Engine/UI/UiSystem.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
@@ -117,6 +120,55 @@ TEST_F(AppSceneHowToPlayTest, BackPlaysTheBackSoundAndReturnsToTheTitleAndTheNex
 
   Enter();
   EXPECT_FLOAT_EQ(Middle().Scroller()->VerticalNormalizedPosition(), 1.0f);
+}
+
+// What the player sees after a frame: the screens with something drawn, and the screen that
+// takes a tap where the title's how-to button sits.
+struct Seen {
+  bool title = false, howToPlay = false;
+  std::string tapped;
+};
+
+Seen Look(engine::Engine& e, engine::Vec2 tap) {
+  Seen seen;
+  for (const auto& item : e.UI().Frame().items) {
+    const engine::Scene* scene = item.graphic->Owner().GetScene();
+    if (!scene) continue;
+    seen.title |= scene->Name() == "Title";
+    seen.howToPlay |= scene->Name() == "HowToPlay";
+  }
+  if (const engine::Object* hit = e.UI().HitTest(tap); hit && hit->GetScene()) seen.tapped = hit->GetScene()->Name();
+  return seen;
+}
+
+TEST_F(AppSceneHowToPlayTest, EveryFrameThereAndBackDrawsOneScreenAndOnlyItTakesTaps) {
+  engine::Vec2 howTo;
+  ASSERT_TRUE(e->UI().ScreenPointOf(e.Find("Title/UICanvas/TitleUi/Buttons/HowTo"), howTo));
+  std::string order;
+  auto watch = [&] {
+    const Seen seen = Look(*e, howTo);
+    EXPECT_FALSE(seen.title && seen.howToPlay) << "frame " << e->FrameCount();
+    if (seen.tapped == "Title") {
+      EXPECT_TRUE(seen.title) << "a hidden title takes a tap, frame " << e->FrameCount();
+    }
+    if (seen.tapped == "HowToPlay") {
+      EXPECT_TRUE(seen.howToPlay) << "a hidden how-to-play takes a tap, frame " << e->FrameCount();
+    }
+    const char* now = seen.title ? "T" : seen.howToPlay ? "H" : "";
+    if (order.empty() || order.back() != *now) order += now;
+  };
+  watch();
+  e.Tap("Title/UICanvas/TitleUi/Buttons/HowTo");
+  ASSERT_TRUE(e.StepUntil([&] {
+    watch();
+    return AppSceneHowToPlay::Instance() && !Changing();
+  }));
+  e.Tap(kBack);
+  ASSERT_TRUE(e.StepUntil([&] {
+    watch();
+    return AppSceneTitle::Instance() && !Changing();
+  }));
+  EXPECT_EQ(order, "THT");
 }
 
 }  // namespace
