@@ -16,6 +16,8 @@ TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
   for (auto& entry : std::filesystem::recursive_directory_iterator(path_, ec)) {
+    // A link's mode would be its target's, which may lie outside the folder.
+    if (entry.is_symlink(ec)) continue;
     std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
   }
   std::filesystem::remove_all(path_, ec);

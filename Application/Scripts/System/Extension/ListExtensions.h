@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Random.h"
@@ -35,6 +37,18 @@ class ListExtensions {
   static C ShuffleCopy(const C& list_, engine::Random& random) {
     C copy = list_;
     Shuffle(copy, random);
+    return copy;
+  }
+  // A copy ordered by a fresh random 128-bit key per element, drawn in list order: a uniform
+  // order that, unlike Shuffle, takes exactly one key per element. The input is unchanged.
+  template <class C>
+  static C OrderByNewGuid(const C& list_, engine::Random& random) {
+    std::vector<std::pair<engine::Guid, size_t>> keyed;
+    keyed.reserve(list_.size());
+    for (size_t i = 0; i < list_.size(); ++i) keyed.emplace_back(random.NewGuid(), i);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    C copy = list_;
+    for (size_t i = 0; i < keyed.size(); ++i) copy[i] = list_[keyed[i].second];
     return copy;
   }
   // Throws std::out_of_range for an index outside the container.

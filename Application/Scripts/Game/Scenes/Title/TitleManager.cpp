@@ -14,7 +14,9 @@
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
+#include "Application/Scripts/Game/System/Data/OjisanRelease.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
+#include "Application/Scripts/System/Extension/ListExtensions.h"
 #include "Application/Scripts/System/UI/TextFit.h"
 #include "Application/Scripts/System/Utility/URL.h"
 #include "Platform/Engine/Engine.h"
@@ -167,12 +169,8 @@ void TitleManager::ReleseOjisan() {
   const auto list = OjisanList();
   if (!list) return;
   Cache::Local::User& record = user();
-  const std::vector<int32_t> diffList =
-      list->CanReleaseList(record.AngryCount, record.ReleaseOjisanList.value_or(std::vector<int32_t>{}));
+  const std::vector<int32_t> diffList = ::Game::System::Data::OjisanRelease::ByCount(record, *list);
   if (diffList.empty()) return;
-  record.NewFlag = true;
-  if (!record.ReleaseOjisanList) record.ReleaseOjisanList.emplace();
-  record.ReleaseOjisanList->insert(record.ReleaseOjisanList->end(), diffList.begin(), diffList.end());
   if (!record.IsDataMigration) CheckDataMigration(*list, diffList);
   if (auto* firebase = AppFirebaseManager::Instance()) {
     for (int32_t id : diffList) firebase->LogEventOpenOjisan(list->Get(id)->Name(AppConst::Language::Japanese));
@@ -217,11 +215,8 @@ CtrlType::SpriteList TitleManager::GetSpriteList(const Cache::Local::User& user)
     std::copy_if(released.begin(), released.end(), std::back_inserter(others), [s](int32_t id) { return id != s; });
     picks = {s, others.empty() ? s : others.front(), s};
   } else {
-    engine::Random& random = engine::Engine::Current().GetDevice().Rand();
-    std::vector<std::pair<engine::Guid, int32_t>> keyed;
-    for (int32_t id : released) keyed.emplace_back(random.NewGuid(), id);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < 3; ++i) picks.push_back(keyed[i].second);
+    const auto shuffled = ListExtensions::OrderByNewGuid(released, engine::Engine::Current().GetDevice().Rand());
+    picks.assign(shuffled.begin(), shuffled.begin() + 3);
   }
 
   auto face = [&](int32_t id) {
