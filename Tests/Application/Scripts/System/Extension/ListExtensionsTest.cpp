@@ -47,3 +47,21 @@ TEST(ListExtensionsTest, SwapOutsideTheContainerThrows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListExtensionsTest, OrderByNewGuidSortsOnOneFreshKeyPerElement) {
+  engine::Random random(1);
+  auto key = [](uint8_t first) {
+    engine::Guid g;
+    g.bytes[0] = first;
+    return g;
+  };
+  random.ScriptGuids({key(30), key(10), key(20), key(99)});
+  const std::vector<int> input{1, 2, 3};
+  EXPECT_EQ(ListExtensions::OrderByNewGuid(input, random), (std::vector<int>{2, 3, 1}));
+  EXPECT_EQ(input, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(random.ScriptedLeft(), 1u);
+}
+
+}  // namespace
