@@ -349,6 +349,67 @@ def node_selected():
     return s
 
 
+def ribbon(face):
+    """A section caption: a banner with notched tails, so it does not read as a button."""
+    w, h = 560, 72
+    s, ctx = surface(w, h)
+    tail, notch, drop = 44, 14, 8
+    for side in (0, 1):
+        x0 = 4 if side == 0 else w - 4 - tail - 10
+        pts = [(x0, 12 + drop), (x0 + tail + 10, 12 + drop), (x0 + tail + 10, h - 6), (x0, h - 6)]
+        if side == 0:
+            pts.insert(3, (x0 + notch, (12 + drop + h - 6) / 2))
+        else:
+            pts.insert(2, (x0 + tail + 10 - notch, (12 + drop + h - 6) / 2))
+        ctx.move_to(*pts[0])
+        for pt in pts[1:]:
+            ctx.line_to(*pt)
+        ctx.close_path()
+        fill_stroke(ctx, darker(face, 0.72), 4)
+    rounded_rect(ctx, tail, 4, w - 2 * tail, h - 22, 12)
+    fill_stroke(ctx, face, 4.5)
+    rounded_rect(ctx, tail + 10, 10, w - 2 * tail - 20, (h - 22) * 0.3, 6)
+    rgb(ctx, (1, 1, 1), 0.25)
+    ctx.fill()
+    return s
+
+
+def lock():
+    """The padlock over a locked character's silhouette."""
+    w, h = 72, 88
+    s, ctx = surface(w, h)
+    ctx.arc(w / 2, 34, 19, math.pi, 2 * math.pi)
+    ctx.line_to(w / 2 + 19, 44)
+    ctx.move_to(w / 2 - 19, 44)
+    ctx.line_to(w / 2 - 19, 34)
+    rgb(ctx, INK)
+    ctx.set_line_width(14)
+    ctx.stroke_preserve()
+    rgb(ctx, (0.80, 0.80, 0.78))
+    ctx.set_line_width(7)
+    ctx.stroke()
+    rounded_rect(ctx, 6, 40, w - 12, h - 46, 10)
+    fill_stroke(ctx, YELLOW, 4.5)
+    rounded_rect(ctx, 12, 45, w - 24, 9, 4)
+    rgb(ctx, (1, 1, 1), 0.4)
+    ctx.fill()
+    ellipse(ctx, w / 2, 60, 6, 6)
+    rgb(ctx, INK)
+    ctx.fill()
+    ctx.rectangle(w / 2 - 3, 62, 6, 12)
+    ctx.fill()
+    return s
+
+
+def tag():
+    """The dark strip behind a locked character's unlock condition."""
+    w, h = 168, 44
+    s, ctx = surface(w, h)
+    rounded_rect(ctx, 2, 2, w - 4, h - 4, (h - 4) / 2)
+    fill_stroke(ctx, INK, 3)
+    return s
+
+
 def white():
     s, ctx = surface(8, 8)
     rgb(ctx, (1, 1, 1))
@@ -396,6 +457,11 @@ ASSETS = {
     "Panel": lambda: panel(560, 440),
     "NodeCard": node_card,
     "NodeSelected": node_selected,
+    "Ribbon": lambda: ribbon(ORANGE),
+    "RibbonAd": lambda: ribbon(TEAL),
+    "Lock": lock,
+    "Tag": tag,
+    "PanelWide": lambda: panel(600, 150),
     "LoadingRing": loading_ring,
     "White": white,
 }

@@ -10,6 +10,12 @@
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlMiddle.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlTop.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/HowToPlayUI.h"
+#include "Application/Scripts/Game/Scenes/Setting/UI/CtrlBottom.h"
+#include "Application/Scripts/Game/Scenes/Setting/UI/CtrlMiddle.h"
+#include "Application/Scripts/Game/Scenes/Setting/UI/CtrlReleasee.h"
+#include "Application/Scripts/Game/Scenes/Setting/UI/CtrlTop.h"
+#include "Application/Scripts/Game/Scenes/Setting/UI/NodeOjisan.h"
+#include "Application/Scripts/Game/Scenes/Setting/UI/SettingUI.h"
 #include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
 #include "Application/Scripts/Game/Scenes/Title/UI/ButtonGrid.h"
 #include "Application/Scripts/Game/Scenes/Title/UI/ButtonType.h"
@@ -84,6 +90,15 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<HowToPlayManager>();
     registry.Register<HowToPlayUI>();
     registry.Register<CtrlMiddle>();
+    registry.Register<CtrlTop>();
+  }
+  {
+    using namespace Scripts::Game::Scenes::Setting;
+    registry.Register<SettingUI>();
+    registry.Register<CtrlMiddle>();
+    registry.Register<CtrlReleasee>();
+    registry.Register<CtrlBottom>();
+    registry.Register<NodeOjisan>();
     registry.Register<CtrlTop>();
   }
   registry.Register<AppAdsManager>();

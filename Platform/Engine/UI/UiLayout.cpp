@@ -9,6 +9,7 @@
 #include "Platform/Engine/UI/Graphic.h"
 #include "Platform/Engine/UI/GridLayoutGroup.h"
 #include "Platform/Engine/UI/RectMask.h"
+#include "Platform/Engine/UI/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -105,6 +106,7 @@ void UiLayout::Run(Engine& engine, Vec2 screen, UiFrame& frame) {
 void UiLayout::Visit(Object& object, const Affine2& toScreen, bool clipped, Rect clip, UiFrame& frame) {
   const Rect& rect = object.Rect().computed;
   if (GridLayoutGroup* grid = Enabled<GridLayoutGroup>(object)) grid->Arrange();
+  if (VerticalLayoutGroup* stack = Enabled<VerticalLayoutGroup>(object)) stack->Arrange();
   if (Enabled<RectMask>(object)) {
     const Rect bounds = toScreen.Bounds(rect);
     clip = clipped ? Intersect(clip, bounds) : bounds;
@@ -119,9 +121,18 @@ void UiLayout::Visit(Object& object, const Affine2& toScreen, bool clipped, Rect
   for (size_t i = 0; i < object.ChildCount(); ++i) {
     Object* child = object.Child(i);
     if (!child->IsAlive() || !child->ActiveInHierarchy()) continue;
+    FitHeight(*child);
     child->Rect().computed = Place(rect, child->Rect(), child->AnchoredPosition());
     Visit(*child, toScreen * LocalTransform(*child), clipped, clip, frame);
   }
+}
+
+void UiLayout::FitHeight(Object& object) {
+  const VerticalLayoutGroup* stack = Enabled<VerticalLayoutGroup>(object);
+  RectTransform& rt = object.Rect();
+  // A height stretched by the anchors is the parent's to give.
+  if (!stack || !stack->FitHeight() || rt.anchorMin.y != rt.anchorMax.y) return;
+  rt.sizeDelta.y = VerticalLayoutGroup::PreferredHeight(object);
 }
 
 }  // namespace engine

@@ -37,6 +37,8 @@ class UiLayout {
   static void Run(Engine& engine, Vec2 screen, UiFrame& frame);
 
  private:
+  // A vertical group that fits its height takes it before it is placed.
+  static void FitHeight(Object& object);
   static void Visit(Object& object, const Affine2& toScreen, bool clipped, Rect clip, UiFrame& frame);
 };
 

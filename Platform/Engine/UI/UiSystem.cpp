@@ -13,6 +13,7 @@
 #include "Platform/Engine/UI/Slider.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiLayout.h"
+#include "Platform/Engine/UI/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void UiSystem::RegisterComponents(ComponentRegistry& registry) {
   registry.Register<Button>();
   registry.Register<EventTrigger>();
   registry.Register<GridLayoutGroup>();
+  registry.Register<VerticalLayoutGroup>();
   registry.Register<ScrollRect>();
   registry.Register<Slider>();
   registry.Register<EventSystem>();

@@ -1,0 +1,19 @@
+#include "Application/Scripts/Game/Scenes/Setting/UI/CtrlBottom.h"
+
+#include "Application/Scripts/System/UI/TextFit.h"
+
+namespace Scripts::Game::Scenes::Setting {
+
+void CtrlBottom::SetText(std::string text_) {
+  textCryCount->SetText(std::move(text_));
+  UpdateScale(*textCryCount);
+}
+
+void CtrlBottom::SetTextRelease(std::string text_) {
+  textRelease->SetText(std::move(text_));
+  UpdateScale(*textRelease);
+}
+
+void CtrlBottom::UpdateScale(engine::Text& label_) { TextFit::Apply(label_, scaleMin, scaleMax); }
+
+}  // namespace Scripts::Game::Scenes::Setting

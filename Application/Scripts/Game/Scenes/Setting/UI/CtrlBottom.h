@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/UI/Text.h"
+
+namespace Scripts::Game::Scenes::Setting {
+
+// The texts under the list: the player's angry count and a fixed line.
+class CtrlBottom : public engine::Component {
+  ENGINE_COMPONENT(CtrlBottom)
+
+ public:
+  static void Fields(engine::FieldTable& t) {
+    t.Field("textCryCount", &CtrlBottom::textCryCount).Field("textRelease", &CtrlBottom::textRelease);
+  }
+
+  engine::Text* TextCryCount() const { return textCryCount.Get(); }
+  engine::Text* TextRelease() const { return textRelease.Get(); }
+
+  // Each sets its label's text and fits it to its box.
+  void SetText(std::string text_);
+  void SetTextRelease(std::string text_);
+  void UpdateScale(engine::Text& label_);
+
+ private:
+  engine::Ref<engine::Text> textCryCount;
+  engine::Ref<engine::Text> textRelease;
+  float scaleMax = 1.0f;
+  float scaleMin = 0.0f;
+};
+
+}  // namespace Scripts::Game::Scenes::Setting

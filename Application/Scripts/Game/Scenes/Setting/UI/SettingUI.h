@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Application/Scripts/Game/Scenes/Setting/UI/CtrlBottom.h"
+#include "Application/Scripts/Game/Scenes/Setting/UI/CtrlMiddle.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+
+namespace Scripts::Game::Scenes::Setting {
+
+// The root of the collection layout: the list and the texts under it.
+class SettingUI : public engine::Component {
+  ENGINE_COMPONENT(SettingUI)
+
+ public:
+  static void Fields(engine::FieldTable& t) {
+    t.Field("ctrlMiddle", &SettingUI::ctrlMiddle).Field("ctrlBottom", &SettingUI::ctrlBottom);
+  }
+
+  // Throw engine::NullReference when the layout left them unwired.
+  Setting::CtrlMiddle& CtrlMiddle() const { return *ctrlMiddle; }
+  Setting::CtrlBottom& CtrlBottom() const { return *ctrlBottom; }
+
+ private:
+  engine::Ref<Setting::CtrlMiddle> ctrlMiddle;
+  engine::Ref<Setting::CtrlBottom> ctrlBottom;
+};
+
+}  // namespace Scripts::Game::Scenes::Setting
