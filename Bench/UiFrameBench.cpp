@@ -28,7 +28,7 @@ engine::Object* MakeCanvas(engine::Engine& e) {
   return canvas;
 }
 
-std::unique_ptr<engine::Engine> SpritesAndLabels(bool turned) {
+std::unique_ptr<engine::Engine> SpritesAndLabels(bool turned, bool scenery = true) {
   engine::SdlBackend::Options options;
   options.offscreen = true;
   std::string error;
@@ -39,11 +39,13 @@ std::unique_ptr<engine::Engine> SpritesAndLabels(bool turned) {
   settings.backend = std::move(backend);
   auto e = std::make_unique<engine::Engine>(std::move(settings));
   engine::Object* canvas = MakeCanvas(*e);
-  auto background = e->Content().Load<engine::Sprite>("Sprite/UI/Background");
-  engine::Object* bg = e->CreateObject("Background", canvas);
-  bg->Rect().anchorMin = {0, 0};
-  bg->Rect().anchorMax = {1, 1};
-  bg->AddComponent<engine::Image>()->SetSprite(background);
+  if (scenery) {
+    auto background = e->Content().Load<engine::Sprite>("Sprite/UI/Background");
+    engine::Object* bg = e->CreateObject("Background", canvas);
+    bg->Rect().anchorMin = {0, 0};
+    bg->Rect().anchorMax = {1, 1};
+    bg->AddComponent<engine::Image>()->SetSprite(background);
+  }
   for (int i = 0; i < 39; ++i) {
     const std::string face = "Sprite/Ojisan/" + std::to_string(i % 12 + 1) + "/face_normal";
     engine::Object* o = e->CreateObject("Sprite" + std::to_string(i), canvas);
@@ -55,7 +57,7 @@ std::unique_ptr<engine::Engine> SpritesAndLabels(bool turned) {
   const char* texts[] = {"おじさんを探せ！", "Größe: Überraschung", "Tap the hidden one", "怒ったおじさん 12",
                          "Nochmal spielen",  "もう一度",            "Back to the title",  "タイトルへ",
                          "Zurück",           "ふつうのおじさん"};
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < (scenery ? 10 : 0); ++i) {
     engine::Object* o = e->CreateObject("Label" + std::to_string(i), canvas);
     o->Rect().sizeDelta = {600, 50};
     o->SetAnchoredPosition({0, static_cast<float>(500 - i * 60)});
@@ -68,14 +70,17 @@ std::unique_ptr<engine::Engine> SpritesAndLabels(bool turned) {
   return e;
 }
 
-void RunFrames(benchmark::State& state, bool turned) {
-  auto e = SpritesAndLabels(turned);
+void RunFrames(benchmark::State& state, bool turned, bool scenery = true) {
+  auto e = SpritesAndLabels(turned, scenery);
   for (auto _ : state) e->Step();
   state.counters["items"] = static_cast<double>(e->UI().Frame().items.size());
 }
 
 void BM_Frame40Sprites10LabelsOffscreen(benchmark::State& state) { RunFrames(state, false); }
 void BM_Frame40TurnedSprites10LabelsOffscreen(benchmark::State& state) { RunFrames(state, true); }
+// The sprites alone, straight and turned (goal: turned at most twice straight).
+void BM_Frame39SpritesOnlyOffscreen(benchmark::State& state) { RunFrames(state, false, false); }
+void BM_Frame39TurnedSpritesOnlyOffscreen(benchmark::State& state) { RunFrames(state, true, false); }
 
 void BM_LayoutPassGrid6x6(benchmark::State& state) {
   engine::EngineSettings settings;
@@ -109,5 +114,7 @@ void BM_LayoutPassGrid6x6(benchmark::State& state) {
 
 BENCHMARK(BM_Frame40Sprites10LabelsOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame40TurnedSprites10LabelsOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame39SpritesOnlyOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame39TurnedSpritesOnlyOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutPassGrid6x6)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -72,7 +72,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     backend->sdlUp_ = backend->ttfUp_ = true;
   }
   if (backend->offscreen_ && !backend->OpenOffscreen(error)) return nullptr;
-  backend->ui_ = std::make_unique<SdlUiRenderer>(backend->renderer_.get(), backend->fonts_, backend->measurer_);
+  backend->ui_ = std::make_unique<SdlUiRenderer>(backend->renderer_.get(), backend->fonts_, backend->measurer_,
+                                                 backend->offscreen_ ? backend->surface_.get() : nullptr);
   backend->lastCounter_ = SDL_GetPerformanceCounter();
   return backend;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "Platform/Engine/Backend/Sdl/SdlTurnedBlit.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/Text.h"
@@ -21,10 +23,14 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+// Unrotated and unmirrored: a plain blit, the fast path of every renderer.
+bool IsStraight(const Affine2& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
 }  // namespace
 
-SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts, TextMeasurer& measurer)
-    : renderer_(renderer), fonts_(fonts), measurer_(measurer) {}
+SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts, TextMeasurer& measurer,
+                             SDL_Surface* surface)
+    : renderer_(renderer), fonts_(fonts), measurer_(measurer), surface_(surface) {}
 
 void SdlUiRenderer::Draw(const UiFrame& frame, int height) {
   ++frame_;
@@ -67,12 +73,22 @@ void SdlUiRenderer::DrawImage(const Image& image, const UiFrame::Item& item) {
   const Color color = image.GetColor();
   if (color.a <= 0) return;
   SDL_Texture* texture = nullptr;
-  if (const auto& sprite = image.GetSprite()) {
+  const auto& sprite = image.GetSprite();
+  bool blend = true;
+  if (sprite) {
     const SpriteTexture* entry = TextureOf(sprite);
     if (!entry) return;
     texture = entry->texture.get();
     // An opaque picture drawn opaque skips blending, the dearest part of a software blit.
-    SDL_SetTextureBlendMode(texture, entry->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    blend = !(entry->opaque && color.a >= 1);
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  }
+  if (sprite && surface_ && !IsStraight(item.toScreen)) {
+    SDL_RenderFlush(renderer_);  // what is queued lies under this picture
+    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+    SdlTurnedBlit::Draw(*surface_, clipping_ ? clip_ : whole, TurnedSource(sprite, item), item.toScreen, item.rect,
+                        color, blend);
+    return;
   }
   Quad(texture, item.toScreen, item.rect, color);
 }
@@ -109,8 +125,7 @@ void SdlUiRenderer::DrawText(const Text& text, const UiFrame::Item& item) {
 void SdlUiRenderer::Quad(SDL_Texture* texture, const Affine2& m, const Rect& local, Color color) {
   const SDL_Color c = ToSdl(color);
   const float h = static_cast<float>(height_);
-  if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
-    // Unrotated and unmirrored: a plain blit, the fast path of every renderer.
+  if (IsStraight(m)) {
     const SDL_FRect dst{m.a * local.x + m.tx, h - (m.d * local.YMax() + m.ty), m.a * local.width, m.d * local.height};
     if (texture) {
       SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -174,7 +189,42 @@ const SdlUiRenderer::LineTexture* SdlUiRenderer::TextureOf(TTF_Font* font, const
   return &entry;
 }
 
+SdlTurnedBlit::Source SdlUiRenderer::TurnedSource(const std::shared_ptr<Sprite>& sprite, const UiFrame::Item& item) {
+  const Affine2& m = item.toScreen;
+  // Sampling a large picture across its rows misses the cache at every pixel; a copy at the
+  // size it is shown (never larger than the picture), kept while it is used, reads like a blit.
+  const int width = std::clamp(static_cast<int>(std::lround(std::hypot(m.a, m.b) * item.rect.width)), 1, sprite->Width());
+  const int height =
+      std::clamp(static_cast<int>(std::lround(std::hypot(m.c, m.d) * item.rect.height)), 1, sprite->Height());
+  const ScaledKey key{sprite.get(), width, height};
+  auto it = scaled_.find(key);
+  if (it == scaled_.end() || it->second.sprite.lock() != sprite) {
+    const int stride = (width + 2) * 4;
+    ScaledPixels entry{sprite, std::vector<uint8_t>(static_cast<size_t>(stride) * static_cast<size_t>(height + 2)), 0};
+    uint8_t* inside = entry.rgba.data() + stride + 4;
+    const auto& pixels = sprite->Pixels();
+    if (width == sprite->Width() && height == sprite->Height()) {
+      for (int y = 0; y < height; ++y) {
+        std::memcpy(inside + static_cast<size_t>(y) * static_cast<size_t>(stride),
+                    pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4, static_cast<size_t>(width) * 4);
+      }
+    } else {
+      SdlSurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), sprite->Width(),
+                                                            sprite->Height(), 32, sprite->Width() * 4,
+                                                            SDL_PIXELFORMAT_RGBA32));
+      SdlSurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(inside, width, height, 32, stride, SDL_PIXELFORMAT_RGBA32));
+      if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
+    }
+    it = scaled_.insert_or_assign(key, std::move(entry)).first;
+  }
+  it->second.used = frame_;
+  return {it->second.rgba.data(), width, height};
+}
+
 void SdlUiRenderer::Evict() {
+  std::erase_if(scaled_, [this](const auto& e) {
+    return e.second.sprite.expired() || frame_ - e.second.used > kKeepLineFrames;
+  });
   std::erase_if(lines_, [this](const auto& e) { return frame_ - e.second.used > kKeepLineFrames; });
   std::erase_if(sprites_, [this](const auto& e) {
     return e.second.sprite.expired() || frame_ - e.second.used > kKeepSpriteFrames;

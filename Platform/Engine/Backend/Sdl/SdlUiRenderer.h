@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Platform/Engine/Backend/Sdl/SdlFontLibrary.h"
 #include "Platform/Engine/Backend/Sdl/SdlHandles.h"
+#include "Platform/Engine/Backend/Sdl/SdlTurnedBlit.h"
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/UI/TextMeasurer.h"
@@ -22,7 +24,10 @@ class Text;
 // dropped once unused for a while.
 class SdlUiRenderer {
  public:
-  SdlUiRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts, TextMeasurer& measurer);
+  // With `surface`, the renderer's own software target, turned pictures are drawn into it
+  // directly instead of as software triangles.
+  SdlUiRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts, TextMeasurer& measurer,
+                SDL_Surface* surface = nullptr);
   SdlUiRenderer(const SdlUiRenderer&) = delete;
   SdlUiRenderer& operator=(const SdlUiRenderer&) = delete;
 
@@ -44,6 +49,24 @@ class SdlUiRenderer {
     uint64_t used = 0;
   };
 
+  struct ScaledKey {
+    const Sprite* sprite;
+    int width;
+    int height;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const {
+      return std::hash<const void*>()(k.sprite) ^ (static_cast<size_t>(k.width) << 1) ^ (static_cast<size_t>(k.height) << 17);
+    }
+  };
+  struct ScaledPixels {
+    std::weak_ptr<const Sprite> sprite;
+    std::vector<uint8_t> rgba;
+    uint64_t used = 0;
+  };
+
+  SdlTurnedBlit::Source TurnedSource(const std::shared_ptr<Sprite>& sprite, const UiFrame::Item& item);
   void DrawImage(const Image& image, const UiFrame::Item& item);
   void DrawText(const Text& text, const UiFrame::Item& item);
   void Quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& local, Color color);
@@ -55,12 +78,14 @@ class SdlUiRenderer {
   SDL_Renderer* renderer_;
   SdlFontLibrary& fonts_;
   TextMeasurer& measurer_;
+  SDL_Surface* surface_;
   int height_ = 0;
   uint64_t frame_ = 0;
   bool clipping_ = false;
   SDL_Rect clip_{};
   std::unordered_map<const Sprite*, SpriteTexture> sprites_;
   std::unordered_map<std::string, LineTexture> lines_;
+  std::unordered_map<ScaledKey, ScaledPixels, ScaledKeyHash> scaled_;
 };
 
 }  // namespace engine
