@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "Platform/Engine/LogCapture.h"
@@ -318,6 +319,95 @@ TEST(GameInfoSerif, AnotherVisitStartsWithAFreshDeck) {
   Scripts::Game::Scenes::InGame::GameInfo second;
   visit.Rand().ScriptGuids({Key(5), Key(4), Key(3), Key(2), Key(1)});
   EXPECT_EQ(second.GetSerif(), "e") << "not the first visit's next line";
+}
+
+// Records and catalogues the game itself never writes still give a game that plays to its
+// finish: the cast is the listed released characters, else the selected one, else the first
+// of the catalogue, and the aligned lines are built from that cast, so their loop ends.
+TEST(GameInfoBrokenRecord, AGameStillPlaysToItsFinishWithAListedCast) {
+  using OptIds = std::optional<Ids>;
+  struct Case {
+    const char* name;
+    int32_t selected;
+    OptIds released;
+    bool mixed;
+    std::vector<int> ints;
+    size_t keys;
+    int32_t cast;  // the one character every cell shows
+    OptIds releasedAfter;
+  };
+  // a, hit, nine cell draws, then for a mixed cast r = 0 (aligned) and s = 0 (rows).
+  const std::vector<int> fixed = Join({{0, 4}, Repeat(9, 0)});
+  const std::vector<int> aligned = Join({fixed, {0, 0}});
+  const Case cases[] = {
+      {"no released list", 3, std::nullopt, true, aligned, 3, 3, Ids{1, 2}},
+      {"an empty released list", 2, Ids{}, true, aligned, 3, 2, Ids{1, 2}},
+      {"no released id listed, nor the selected one", 97, Ids{98, 99}, false, fixed, 0, 1, Ids{98, 99, 1, 2}},
+      {"one listed among unlisted", 99, Ids{98, 4, 99}, true, aligned, 3, 4, Ids{98, 4, 99, 1, 2}},
+      {"the selected one unlisted, fixed cast", 50, Ids{6, 2}, false, fixed, 0, 6, Ids{6, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    User stored = Record(0, c.selected, {});
+    stored.ReleaseOjisanList = c.released;
+    engine::LogCapture log;
+    InGameVisit visit(stored);
+    auto& game = visit.Game();
+    game.SetIsRandSetOjisan(c.mixed);
+    for (int v : c.ints) visit.Rand().ScriptInts({v});
+    for (size_t k = 0; k < c.keys; ++k) visit.Rand().ScriptGuids({Key(static_cast<uint8_t>(k + 1))});
+
+    game.Init();
+
+    EXPECT_EQ(visit.Rand().ScriptedLeft(), 0u);
+    EXPECT_EQ(visit.Cells(), OjisanCells(Ids(9, c.cast)));
+    EXPECT_EQ(game.GetHumanBase().id, c.cast);
+    EXPECT_EQ(game.OjisanData().id, c.cast) << "the name analytics gets for a fixed cast";
+    for (int i = 0; i < 5; ++i) game.PlayTap();
+    game.Finish();
+    game.SetAudioClipList();
+    EXPECT_NE(game.GetAudioClipName(), "");
+    User saved = visit.Saved();
+    EXPECT_EQ(saved.AngryCount, 1);
+    EXPECT_EQ(saved.ReleaseOjisanList, c.releasedAfter) << "releases by count as ever";
+  }
+}
+
+// A catalogue whose characters lack faces or voices, an empty obasan list, an empty line
+// table: the finish has no face or voice to give, and says so with empty paths.
+TEST(GameInfoBrokenRecord, MissingFacesVoicesObasanAndLinesGiveEmptyPaths) {
+  const nlohmann::json names = {{{"language", 1}, {"data", "一"}}, {{"language", 0}, {"data", "One"}},
+                                {{"language", 3}, {"data", "Eins"}}};
+  const nlohmann::json bare = {{"id", 1}, {"imageNormal", "face_normal"}, {"imageAngry", nlohmann::json::array()},
+                               {"animationTime", 0.2}, {"sortNo", 1}, {"name", names},
+                               {"voiceAngry", {{"listCommon", nlohmann::json::array()},
+                                               {"listNormal", nlohmann::json::array()},
+                                               {"listFirst", nlohmann::json::array()},
+                                               {"listLast", nlohmann::json::array()}}},
+                               {"voiceSelect", "select"}, {"openType", 1}, {"countAngry", 0}};
+  ContentWith content({
+      {"OjisanDataList", ContentWith::Asset("OjisanDataList", {{"ojisanDatas", {bare}}})},
+      {"ObasanDataList", ContentWith::Asset("ObasanDataList", {{"obasanDatas", nlohmann::json::array()}})},
+      {"String/SerifData_ja", ContentWith::Asset("SerifDataList", {{"serif", nlohmann::json::array()}})},
+  });
+  for (int a : {0, 1}) {
+    SCOPED_TRACE(a == 0 ? "a large ojisan" : "a large obasan over an obasan grid");
+    InGameVisit visit(Record(0, 1, {1}), content.Path());
+    auto& game = visit.Game();
+    visit.Rand().ScriptInts({a, 1});
+    game.Init();
+    const auto& big = game.GetHumanBase();
+    EXPECT_TRUE(big.imageAngry.empty());
+    EXPECT_EQ(game.GetPathImageAngry(0), "");
+    EXPECT_EQ(game.GetSerif(), "");
+    EXPECT_EQ(game.GetSerif(), "") << "an empty deck stays empty";
+    EXPECT_EQ(visit.Cells(), a == 0 ? OjisanCells(Ids(9, 1)) : Paths(9, "")) << "no obasan to show";
+    game.PlayTap();
+    game.Finish();
+    game.SetAudioClipList();
+    EXPECT_EQ(game.GetAudioClipName(), "");
+    EXPECT_EQ(visit.Saved().AngryCount, 1);
+  }
 }
 
 }  // namespace
