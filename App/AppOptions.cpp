@@ -65,7 +65,7 @@ const char* AppOptions::Usage() {
          "                 [--frames N] [--ads-fail]\n"
          "  --offscreen     draw to memory (also chosen by itself when there is no display)\n"
          "  --script FILE   taps, waits and screenshots, one a line (see App/README.md)\n"
-         "  --shots DIR     where screenshots go (default: tallywick-shots in the temp folder)\n"
+         "  --shots DIR     where screenshots go (default: tallywick-shots-<user id> in the temp folder)\n"
          "  --data-dir DIR  the persistent data folder (default: the XDG data folder)\n"
          "  --lang L        the device language: ja, en or de (default: from the locale)\n"
          "  --frames N      stop after N frames and write a last screenshot\n"

@@ -12,6 +12,7 @@
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/PrivateFolder.h"
 
 namespace {
 
@@ -56,6 +57,18 @@ int main(int argc, char** argv) {
   }
   engine::SdlBackend& sdl = *backend;
 
+  // The default screenshot folder is in the shared temp folder: this user's alone, or none.
+  std::filesystem::path shots;
+  if (options.shots) {
+    shots = *options.shots;
+  } else if (sdl.Offscreen() || options.frames > 0 || options.script) {
+    shots = engine::PrivateFolder::InTemp("tallywick-shots");
+    if (!engine::PrivateFolder::Ensure(shots, error)) {
+      std::fprintf(stderr, "tallywick: screenshot folder refused: %s; give one with --shots\n", error.c_str());
+      return 2;
+    }
+  }
+
   engine::EngineSettings settings;
   settings.contentRoot = ContentRoot();
   settings.device.screenWidth = sdl.Width();
@@ -76,7 +89,6 @@ int main(int argc, char** argv) {
   if (!engine.LoadScene("Boot")) return 1;
   AdPlaceholderPresenter::Install(engine, adsService);
 
-  const std::filesystem::path shots = options.shots.value_or(std::filesystem::temp_directory_path() / "tallywick-shots");
   uint64_t limit = options.frames;
   if (limit == 0 && sdl.Offscreen() && !options.script) limit = kDefaultOffscreenFrames;
   while (!sdl.QuitRequested() && (limit == 0 || engine.FrameCount() < limit)) {

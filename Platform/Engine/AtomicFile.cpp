@@ -1,6 +1,7 @@
 #include "Platform/Engine/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +10,7 @@ namespace engine {
 
 std::filesystem::path AtomicFile::TempPath(const std::filesystem::path& path) {
   auto tmp = path;
-  tmp += ".tmp";
+  tmp += ".tmp-XXXXXX";
   return tmp;
 }
 
@@ -20,35 +21,37 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     error = path.parent_path().string() + ": " + ec.message();
     return false;
   }
-  const auto tmp = TempPath(path);
-  auto fail = [&](const char* what) {
-    error = tmp.string() + ": " + what + ": " + std::strerror(errno);
+  // A new file under a name no one can guess, made with O_EXCL: nothing planted at a
+  // predictable name, a link least of all, is ever opened for writing.
+  std::string tmp = TempPath(path).string();
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = tmp + ": open: " + std::strerror(errno);
+    return false;
+  }
+  // errno is taken at the failing call, before close or unlink can change it.
+  auto fail = [&](const char* what, int code) {
+    error = tmp + ": " + what + ": " + std::strerror(code);
+    if (fd >= 0) ::close(fd);
     ::unlink(tmp.c_str());
     return false;
   };
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    error = tmp.string() + ": open: " + std::strerror(errno);
-    return false;
-  }
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      return fail("write");
+      return fail("write", errno);
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    return fail("fsync");
-  }
-  if (::close(fd) != 0) return fail("close");
-  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename");
+  if (::fsync(fd) != 0) return fail("fsync", errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail("close", errno);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename", errno);
   // The rename lives in the folder: flush it too, or a power cut may bring the old file back.
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/PrivateFolder.h"
+
 namespace engine {
 
 namespace {
@@ -11,13 +14,28 @@ std::string Env(const char* name) {
   return v ? v : "";
 }
 
+// The folder in the shared temp folder is used only while it is this user's alone; otherwise
+// the run gets a fresh private one that no later run finds.
+std::filesystem::path Usable(std::filesystem::path folder) {
+  if (folder != Device::FallbackDataDir()) return folder;
+  std::string error;
+  if (PrivateFolder::Ensure(folder, error)) return folder;
+  std::string fresh = (std::filesystem::temp_directory_path() / "tallywick-XXXXXX").string();
+  if (::mkdtemp(fresh.data())) {
+    Log::Error("data folder refused: " + error + "; this run keeps its data in " + fresh + " and no later run reads it");
+    return fresh;
+  }
+  Log::Error("data folder refused: " + error + "; no private folder could be made, so nothing is stored");
+  return "/nonexistent/tallywick";
+}
+
 }  // namespace
 
 Device::Device(Settings settings)
     : width_(settings.screenWidth),
       height_(settings.screenHeight),
       language_(settings.language.value_or(LanguageFromEnvironment())),
-      dataDir_(settings.dataDir.value_or(DefaultDataDir())),
+      dataDir_(settings.dataDir ? *settings.dataDir : Usable(DefaultDataDir())),
       prefs_(dataDir_ / "prefs.json"),
       random_(settings.seed ? Random(*settings.seed) : Random()),
       links_(settings.linkOpener ? std::move(settings.linkOpener) : std::make_unique<SystemLinkOpener>()),
@@ -41,8 +59,10 @@ std::filesystem::path Device::DefaultDataDir() {
   if (!xdg.empty() && xdg.front() == '/') return std::filesystem::path(xdg) / "tallywick";
   std::string home = Env("HOME");
   if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / "tallywick";
-  return std::filesystem::temp_directory_path() / "tallywick";
+  return FallbackDataDir();
 }
+
+std::filesystem::path Device::FallbackDataDir() { return PrivateFolder::InTemp("tallywick"); }
 
 void Device::Collect() {
   ++collectCount_;

@@ -40,7 +40,11 @@ class Device {
 
   // Made on first use.
   const std::filesystem::path& PersistentDataPath() const { return dataDir_; }
+  // XDG_DATA_HOME/tallywick, else ~/.local/share/tallywick, else FallbackDataDir.
   static std::filesystem::path DefaultDataDir();
+  // With neither variable set: a folder of this user's own in the temp folder, made private
+  // when the device starts; when someone else's folder is there, the device uses a new one.
+  static std::filesystem::path FallbackDataDir();
 
   Preferences& Prefs() { return prefs_; }
   Random& Rand() { return random_; }

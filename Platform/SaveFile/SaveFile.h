@@ -10,8 +10,9 @@
 namespace savefile {
 
 // Whole files under a base folder, encrypted as SaveCipher lays out when the settings ask
-// for it. A write goes to the path plus ".tmp", is flushed to disk and renamed over the file
-// in one step, so the old file stays whole until the new one is complete. Errors are values.
+// for it. A write goes to a new file beside the path (AtomicFile), is flushed to disk and
+// renamed over the file in one step, so the old file stays whole until the new one is
+// complete. Errors are values, read errors included.
 class SaveFile {
  public:
   static SaveError WriteRaw(std::string_view bytes, std::string_view path, const SaveSettings& settings);
@@ -28,7 +29,8 @@ class SaveFile {
   static SaveError ReadFile(const std::filesystem::path& file, size_t limit, std::string& bytes);
 
   static std::filesystem::path FullPath(std::string_view path, const SaveSettings& settings);
-  // The relative path of the temporary file of path.
+  // The relative path of the temporary file an earlier version's interrupted save may have
+  // left; writes no longer use it.
   static std::string TempPath(std::string_view path);
 };
 

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 
 #include "Platform/Engine/PngFile.h"
 #include "Tests/Support/TempDir.h"
@@ -16,8 +18,10 @@ struct ProcessResult {
 };
 
 // The executable as scripts/run starts it on a machine without a display.
-ProcessResult RunWithoutDisplay(const std::string& args) {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TW_TALLYWICK) + "' " + args + " 2>&1";
+// env is a list of NAME=value words or "-u NAME" for the run.
+ProcessResult RunWithoutDisplay(const std::string& args, const std::string& env = "") {
+  const std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " '" + std::string(TW_TALLYWICK) + "' " + args + " 2>&1";
   ProcessResult run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -64,6 +68,36 @@ TEST_F(TallywickRun, BadSwitchesAndScriptsStopBeforeAnythingRuns) {
   const ProcessResult badScript = RunWithoutDisplay("--script '" + script.string() + "' " + Dirs());
   EXPECT_EQ(badScript.status, 2);
   EXPECT_NE(badScript.output.find("bad.txt:2: a screenshot name"), std::string::npos) << badScript.output;
+}
+
+// Without --shots, --data-dir and HOME both folders would be in the shared temp folder.
+TEST_F(TallywickRun, ItsFoldersInTheTempFolderAreThisUsersAloneOrNotUsed) {
+  testing_support::TempDir temp;
+  const std::string env = "-u HOME -u XDG_DATA_HOME TMPDIR='" + temp.Path().string() + "'";
+  const std::string id = std::to_string(::geteuid());
+  const ProcessResult run = RunWithoutDisplay("--frames 2", env);
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const auto& name : {"tallywick-shots-" + id, "tallywick-" + id}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(std::filesystem::status(temp.Path() / name).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+  }
+  EXPECT_TRUE(std::filesystem::exists(temp.Path() / ("tallywick-shots-" + id) / "frame-2.png")) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(temp.Path() / ("tallywick-" + id) / "Caches/Local/UserData.bytes")) << run.output;
+
+  // Someone else's screenshot folder, with a link planted in it, is refused before the run.
+  const auto theirs = temp.Path() / ("tallywick-shots-" + id);
+  std::filesystem::remove_all(theirs);
+  std::filesystem::create_directory(theirs);
+  const auto victim = temp.Path() / "victim.png";
+  std::ofstream(victim) << "precious";
+  std::filesystem::create_symlink(victim, theirs / "frame-2.png");
+  if (::chown(theirs.c_str(), ::geteuid() + 1000, ::getegid()) != 0) GTEST_SKIP() << "cannot give a folder away here";
+  const ProcessResult refused = RunWithoutDisplay("--frames 2", env);
+  EXPECT_EQ(refused.status, 2) << refused.output;
+  EXPECT_NE(refused.output.find("owned by another user"), std::string::npos) << refused.output;
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
 }
 
 // The choice panel of the title, in screenshot rows.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <unistd.h>
 
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/LogCapture.h"
@@ -153,6 +156,52 @@ TEST(LinkOpenerTest, OnlyPlainHttpAndHttpsLinksAreOpened) {
   engine::SystemLinkOpener system("/nonexistent/opener");
   EXPECT_FALSE(system.Open("file:///etc/passwd"));
   EXPECT_EQ(log.Count("refused"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Sets or clears environment variables for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Without HOME the data goes to the shared temp folder, where another user could plant links.
+TEST(DeviceTest, TheDataFolderInTheTempFolderIsThisUsersAlone) {
+  TempDir temp;
+  ScopedEnv home("HOME", nullptr), xdg("XDG_DATA_HOME", nullptr), tmp("TMPDIR", temp.Path().c_str());
+  const auto fallback = temp.Path() / ("tallywick-" + std::to_string(::geteuid()));
+  {
+    engine::Device device(engine::Device::Settings{});
+    EXPECT_EQ(device.PersistentDataPath(), fallback);
+    EXPECT_EQ(std::filesystem::status(fallback).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+  }
+
+  std::filesystem::remove_all(fallback);
+  std::filesystem::create_directory(fallback);
+  if (::chown(fallback.c_str(), ::geteuid() + 1000, ::getegid()) != 0) GTEST_SKIP() << "cannot give a folder away here";
+  engine::LogCapture log;
+  engine::Device device(engine::Device::Settings{});
+  EXPECT_NE(device.PersistentDataPath(), fallback);
+  EXPECT_EQ(device.PersistentDataPath().parent_path(), temp.Path());
+  EXPECT_EQ(std::filesystem::status(device.PersistentDataPath()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  EXPECT_EQ(log.Count("owned by another user"), 1);
+  device.Prefs().SetInt("AngryCount", 1);
+  EXPECT_TRUE(std::filesystem::is_empty(fallback));
 }
 
 }  // namespace
