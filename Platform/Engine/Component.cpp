@@ -6,11 +6,7 @@
 
 namespace engine {
 
-Component::~Component() {
-  for (auto& s : routines_) {
-    if (s->scheduler) s->scheduler->Kill(s);
-  }
-}
+Component::~Component() { EndRoutines(); }
 
 Engine& Component::GetEngine() const { return object_->GetEngine(); }
 
@@ -37,6 +33,7 @@ RoutineRef Component::StartRoutine(Routine routine) {
   }
   Scheduler& scheduler = GetEngine().Routines();
   auto state = scheduler.Adopt(*this, std::move(routine));
+  if (!state) return {};
   RoutineRef ref(state);
   scheduler.Resume(std::move(state));
   return ref;
@@ -49,7 +46,9 @@ void Component::StopAllRoutines() { EndRoutines(); }
 void Component::EndRoutines() {
   auto routines = std::move(routines_);
   routines_.clear();
-  for (auto& s : routines) s->scheduler->Kill(s);
+  for (auto& s : routines) {
+    if (s->scheduler) s->scheduler->Kill(s);
+  }
 }
 
 }  // namespace engine

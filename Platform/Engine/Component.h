@@ -37,8 +37,9 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
 
-  // Runs the routine's first step inside this call. The routine belongs to this component:
-  // hiding or destroying the object ends it silently. On a hidden object nothing starts.
+  // Runs the routine's first step inside this call. The routine belongs to this component (and
+  // to the component whose member it is, see Routine): hiding or destroying either ends it
+  // silently. On a hidden object nothing starts.
   RoutineRef StartRoutine(Routine routine);
   void StopRoutine(const RoutineRef& routine);
   void StopAllRoutines();

@@ -24,8 +24,12 @@ bool Ended(Routine::Handle h) {
 void Routine::promise_type::unhandled_exception() noexcept {
   std::string where = "?";
   std::string what = "unknown exception";
-  if (state && state->owner && state->owner->IsAlive()) {
-    where = state->owner->Owner().Path() + " (" + std::string(state->owner->TypeName()) + ")";
+  if (state) {
+    state->failed = true;
+    if (!state->owners.empty() && state->owners.front()->IsAlive()) {
+      const Component& owner = *state->owners.front();
+      where = owner.Owner().Path() + " (" + std::string(owner.TypeName()) + ")";
+    }
   }
   try {
     throw;
@@ -37,15 +41,26 @@ void Routine::promise_type::unhandled_exception() noexcept {
 }
 
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {
-  auto* parentState = parent.promise().state;
   if (Ended(parent)) return true;
-  if (!parentState->owner) return false;
-  Scheduler& scheduler = *parentState->scheduler;
-  auto childState = scheduler.Adopt(*parentState->owner, std::move(child));
+  RoutineState& parentState = *parent.promise().state;
+  Scheduler& scheduler = *parentState.scheduler;
+  auto childState = scheduler.AdoptChild(parentState, std::move(child));
+  if (!childState) return false;  // its component is hidden or gone: as if it had ended
+  parentState.awaiting = childState;
+  parentState.awaitingChild = true;
   scheduler.Resume(childState);
-  if (parentState->killed) return true;
-  if (childState->Done() || childState->killed) return false;
-  childState->waiters.push_back(parentState->weak_from_this());
+  if (parentState.killed) return true;
+  if (childState->failed) {
+    // Threw in its first step: the parent goes with it, once this step has suspended.
+    scheduler.Fail(parentState.shared_from_this());
+    return true;
+  }
+  if (childState->Done() || childState->killed) {
+    parentState.awaiting.reset();
+    parentState.awaitingChild = false;
+    return false;
+  }
+  childState->waiters.push_back(parentState.weak_from_this());
   return true;
 }
 
@@ -67,7 +82,10 @@ bool RoutineRef::Awaiter::await_suspend(Routine::Handle waiter) {
   if (Ended(waiter)) return true;
   auto s = target.lock();
   if (!s || s->killed || s->Done()) return false;
-  s->waiters.push_back(waiter.promise().state->weak_from_this());
+  RoutineState& waiterState = *waiter.promise().state;
+  s->waiters.push_back(waiterState.weak_from_this());
+  waiterState.awaiting = s;
+  waiterState.awaitingChild = false;
   return true;
 }
 

@@ -3,8 +3,11 @@
 #include <coroutine>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "Platform/Engine/Tracked.h"
 
 namespace engine {
 
@@ -12,15 +15,22 @@ class Component;
 class Scheduler;
 class AsyncOperation;
 
-// The life of one started routine. Owned by its component's routine list (shared so that the
-// scheduler can keep it alive while it runs); the scheduler and other routines hold it weakly.
+// The life of one started routine. Owned by its components' routine lists (shared so that
+// the scheduler can keep it alive while it runs); the scheduler and other routines hold it
+// weakly.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
   std::coroutine_handle<> handle;
   Scheduler* scheduler = nullptr;
-  Component* owner = nullptr;  // cleared when the owner ends its routines
+  // The components whose lists hold it, the one whose code it runs first; each of them being
+  // hidden or destroyed ends it. Empty once it has ended.
+  std::vector<Component*> owners;
   bool running = false;
   bool killed = false;
+  bool failed = false;  // threw; what awaits it ends with it
   std::vector<std::weak_ptr<RoutineState>> waiters;
+  // What it is suspended on, if another routine: a child ends with it, a started routine does not.
+  std::weak_ptr<RoutineState> awaiting;
+  bool awaitingChild = false;
 
   RoutineState() = default;
   RoutineState(const RoutineState&) = delete;
@@ -31,12 +41,32 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 
 // A frame-stepped routine: a C++20 coroutine. Calling a routine function only creates it;
 // Component::StartRoutine runs its first step inside the call, and co_await on a Routine starts
-// it as a child of the same owner and resumes the caller in the frame the child ends.
+// it as a child and resumes the caller in the frame the child ends.
+//
+// Who it belongs to: a member coroutine of a component belongs to that component, whoever
+// starts or awaits it, so it never runs on a hidden or destroyed component (the rule reads the
+// coroutine's first parameter: a member's object, or a free coroutine's leading component
+// reference). Any other coroutine belongs to whoever runs it: the component that starts it, or
+// the routine that awaits it as a child. A child ends when the routine awaiting it ends; when a
+// child ends otherwise, its awaiter resumes in the next routine phase. A routine that throws is
+// logged once and ends every routine awaiting it (as a child or by handle), without resuming them.
+//
 // Pass parameters by value; never make a capturing lambda the coroutine.
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
     RoutineState* state = nullptr;
+    Component* home = nullptr;  // the component whose member this is
+    std::weak_ptr<const Tracked::Life> homeLife;
+
+    promise_type() noexcept = default;
+    template <class First, class... Rest>
+    explicit promise_type(First& first, Rest&...) noexcept {
+      if constexpr (std::is_convertible_v<std::remove_reference_t<First>*, Component*>) {
+        home = &first;
+        homeLife = static_cast<const Tracked&>(first).LifeToken();
+      }
+    }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -63,6 +93,7 @@ class [[nodiscard]] Routine {
 
   explicit operator bool() const { return static_cast<bool>(handle_); }
   Handle Release() { return std::exchange(handle_, {}); }
+  Handle Peek() const { return handle_; }
 
   struct ChildAwaiter;
   ChildAwaiter operator co_await() &&;
@@ -89,6 +120,8 @@ class RoutineRef {
 
   // True once the routine has ended, been stopped or been ended with its owner.
   bool IsDone() const;
+  // Ends it and the children it awaits, leaving nothing behind; those awaiting it resume in the
+  // next routine phase.
   void Stop() const;
 
   struct Awaiter {

@@ -3,37 +3,79 @@
 #include <algorithm>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Object.h"
 
 namespace engine {
 
 namespace {
 // Frame times are summed in floating point; a wait of exactly N frames' time must not slip.
 constexpr double kTimeEpsilon = 1e-6;
+
+void DestroyFrame(RoutineState& state) {
+  // Locals' destructors may end other routines; the handle is cleared first.
+  auto h = std::exchange(state.handle, {});
+  if (h) h.destroy();
+}
 }  // namespace
 
 RoutineState::~RoutineState() {
   if (handle) handle.destroy();
 }
 
-std::shared_ptr<RoutineState> Scheduler::Adopt(Component& owner, Routine routine) {
-  auto state = std::make_shared<RoutineState>();
+std::shared_ptr<RoutineState> Scheduler::Take(Routine routine, const std::vector<Component*>& runners) {
   auto handle = routine.Release();
-  handle.promise().state = state.get();
+  auto& promise = handle.promise();
+  std::vector<Component*> owners;
+  if (promise.home) {
+    auto life = promise.homeLife.lock();
+    if (!life || !life->alive) {
+      Log::Warning("routine not started: its component is destroyed");
+      handle.destroy();
+      return nullptr;
+    }
+    if (!promise.home->Owner().ActiveInHierarchy()) {
+      Log::Warning("routine not started: " + promise.home->Owner().Path() + " is hidden");
+      handle.destroy();
+      return nullptr;
+    }
+    owners.push_back(promise.home);
+  }
+  for (Component* c : runners) {
+    if (std::find(owners.begin(), owners.end(), c) == owners.end()) owners.push_back(c);
+  }
+  auto state = std::make_shared<RoutineState>();
+  promise.state = state.get();
   state->handle = handle;
   state->scheduler = this;
-  state->owner = &owner;
-  owner.routines_.push_back(state);
+  state->owners = std::move(owners);
+  for (Component* c : state->owners) c->routines_.push_back(state);
   return state;
+}
+
+std::shared_ptr<RoutineState> Scheduler::Adopt(Component& starter, Routine routine) {
+  return Take(std::move(routine), {&starter});
+}
+
+std::shared_ptr<RoutineState> Scheduler::AdoptChild(const RoutineState& parent, Routine routine) {
+  // A member of a component belongs to it alone; the parent's end reaches it as its child.
+  const bool member = routine && routine.Peek().promise().home;
+  return Take(std::move(routine), member ? std::vector<Component*>{} : parent.owners);
 }
 
 void Scheduler::Resume(std::shared_ptr<RoutineState> state) {
   if (!state || state->killed || state->running || state->Done()) return;
+  state->awaiting.reset();
+  state->awaitingChild = false;
   state->running = true;
   state->handle.resume();
   state->running = false;
   if (state->killed) {
-    auto h = std::exchange(state->handle, {});
-    if (h) h.destroy();
+    DestroyFrame(*state);
+    return;
+  }
+  if (state->failed) {
+    Fail(state);
     return;
   }
   if (state->handle.done()) Finish(state);
@@ -42,41 +84,83 @@ void Scheduler::Resume(std::shared_ptr<RoutineState> state) {
 void Scheduler::Finish(const std::shared_ptr<RoutineState>& state) {
   auto waiters = std::move(state->waiters);
   state->waiters.clear();
-  if (Component* owner = std::exchange(state->owner, nullptr)) {
-    auto& list = owner->routines_;
-    list.erase(std::remove(list.begin(), list.end(), state), list.end());
-  }
-  auto h = std::exchange(state->handle, {});
-  if (h) h.destroy();
+  Unlist(*state);
+  DestroyFrame(*state);
   for (auto& w : waiters) Resume(w.lock());
 }
 
-void Scheduler::Kill(const std::shared_ptr<RoutineState>& state) {
+void Scheduler::Kill(std::shared_ptr<RoutineState> state) { End(std::move(state), false); }
+
+void Scheduler::Fail(std::shared_ptr<RoutineState> state) {
+  if (!state) return;
+  state->failed = true;
+  End(std::move(state), true);
+}
+
+void Scheduler::End(std::shared_ptr<RoutineState> state, bool failed) {
   if (!state || state->killed) return;
   state->killed = true;
-  state->owner = nullptr;
-  for (auto& w : state->waiters) WakeLater(std::move(w));
+  if (failed) state->failed = true;
+  auto waiters = std::move(state->waiters);
   state->waiters.clear();
-  if (!state->running) {
-    auto h = std::exchange(state->handle, {});
-    if (h) h.destroy();
+  auto awaiting = state->awaiting.lock();
+  const bool child = state->awaitingChild;
+  state->awaiting.reset();
+  state->awaitingChild = false;
+  Unlist(*state);
+  DropWaits(*state);
+  if (awaiting && child) {
+    End(awaiting, false);
+  } else if (awaiting) {
+    std::erase_if(awaiting->waiters, [&state](const std::weak_ptr<RoutineState>& w) {
+      auto s = w.lock();
+      return !s || s == state;
+    });
+  }
+  if (!state->running) DestroyFrame(*state);
+  for (auto& w : waiters) {
+    if (failed) {
+      End(w.lock(), true);
+    } else {
+      WakeLater(std::move(w));
+    }
   }
 }
 
-void Scheduler::WaitFrame(RoutineState& state) {
-  waiting_.push_back({state.weak_from_this(), WaitKind::Frame, clock_.frame, 0, nullptr});
+void Scheduler::Unlist(RoutineState& state) {
+  auto owners = std::move(state.owners);
+  state.owners.clear();
+  for (Component* c : owners) {
+    std::erase_if(c->routines_, [&state](const std::shared_ptr<RoutineState>& s) { return s.get() == &state; });
+  }
 }
 
+void Scheduler::DropWaits(const RoutineState& state) {
+  if (resuming_) {
+    for (auto& w : waiting_) {
+      if (w.key == &state) w.taken = true;
+    }
+  } else {
+    std::erase_if(waiting_, [&state](const Wait& w) { return w.key == &state; });
+  }
+}
+
+void Scheduler::Add(RoutineState& state, WaitKind kind, double due, std::shared_ptr<AsyncOperation::State> operation) {
+  waiting_.push_back({state.weak_from_this(), &state, kind, clock_.frame, due, std::move(operation)});
+}
+
+void Scheduler::WaitFrame(RoutineState& state) { Add(state, WaitKind::Frame, 0, nullptr); }
+
 void Scheduler::WaitSeconds(RoutineState& state, double seconds) {
-  waiting_.push_back({state.weak_from_this(), WaitKind::Seconds, clock_.frame, clock_.time + seconds, nullptr});
+  Add(state, WaitKind::Seconds, clock_.time + seconds, nullptr);
 }
 
 void Scheduler::WaitOperation(RoutineState& state, std::shared_ptr<AsyncOperation::State> operation) {
-  waiting_.push_back({state.weak_from_this(), WaitKind::Operation, clock_.frame, 0, std::move(operation)});
+  Add(state, WaitKind::Operation, 0, std::move(operation));
 }
 
 void Scheduler::WakeLater(std::weak_ptr<RoutineState> state) {
-  waiting_.push_back({std::move(state), WaitKind::Wake, clock_.frame, 0, nullptr});
+  if (auto s = state.lock()) Add(*s, WaitKind::Wake, 0, nullptr);
 }
 
 bool Scheduler::IsDue(const Wait& w) const {
@@ -90,6 +174,7 @@ bool Scheduler::IsDue(const Wait& w) const {
 }
 
 void Scheduler::ResumeDue() {
+  resuming_ = true;
   // Waits begun during this pass are left for a later frame.
   const size_t count = waiting_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -103,7 +188,13 @@ void Scheduler::ResumeDue() {
     auto state = waiting_[i].state.lock();
     Resume(std::move(state));
   }
+  resuming_ = false;
   std::erase_if(waiting_, [](const Wait& w) { return w.taken || w.state.expired(); });
+}
+
+size_t Scheduler::WaitingCount() const {
+  return static_cast<size_t>(std::count_if(waiting_.begin(), waiting_.end(),
+                                           [](const Wait& w) { return !w.taken && !w.state.expired(); }));
 }
 
 }  // namespace engine

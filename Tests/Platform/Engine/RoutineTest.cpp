@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Scheduler.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
@@ -49,6 +50,14 @@ class Host : public engine::Component {
     co_await engine::WaitSeconds{seconds};
     t->Add(name + " done");
   }
+  engine::Routine Steps(std::string name, int n) {
+    Sentinel s{t, name};
+    for (int i = 0; i < n; ++i) {
+      co_await engine::NextFrame{};
+      t->Add(name + " step");
+    }
+    t->Add(name + " end");
+  }
   engine::Routine Guarded(std::string name) {
     Sentinel s{t, name};
     co_await engine::NextFrame{};
@@ -56,17 +65,35 @@ class Host : public engine::Component {
     co_await engine::NextFrame{};
     t->Add(name + " never");
   }
-  engine::Routine Throws(std::string name) {
-    co_await engine::NextFrame{};
+  engine::Routine Throws(std::string name, int frames) {
+    Sentinel s{t, name};
+    for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
     t->Add(name + " throwing");
     throw std::runtime_error("boom in " + name);
   }
+  // Awaits a routine of another component (or a free one): the caller's side of ownership.
+  engine::Routine Awaits(std::string name, engine::Routine child) {
+    Sentinel s{t, name};
+    t->Add(name + " begin");
+    co_await std::move(child);
+    t->Add(name + " after child");
+  }
+  engine::Routine WaitOperation(engine::AsyncOperation op) { co_await op; }
 
  protected:
   void Update() override {
     if (onUpdate) onUpdate();
   }
 };
+
+// Not a member: belongs to the routine that awaits it.
+engine::Routine FreeFrames(Timeline* t, std::string name) {
+  Sentinel s{t, name};
+  co_await engine::NextFrame{};
+  t->Add(name + " step");
+  co_await engine::NextFrame{};
+  t->Add(name + " never");
+}
 
 class RoutineTest : public ::testing::Test {
  protected:
@@ -192,12 +219,151 @@ TEST_F(RoutineTest, StoppedRoutinesWakeTheirWaitersAndNothingStartsOnAHiddenObje
 
 TEST_F(RoutineTest, AnExceptionInARoutineIsLoggedWithTheObjectPathAndTheLoopGoesOn) {
   engine::LogCapture log;
-  host->StartRoutine(host->Throws("x"));
+  host->StartRoutine(host->Throws("x", 1));
   host->StartRoutine(host->Frames("y", 3));
   e.Step(4);
   EXPECT_EQ(log.Count("boom in x"), 1);
   EXPECT_EQ(log.Count("routine of Host (Component)"), 1);
   EXPECT_EQ(Log().back(), "3 y end");
+}
+
+TEST(RoutineOwnershipTest, AMemberRoutineEndsWithItsOwnComponentAndItsAwaiterResumes) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Engine&, Host&)> act;
+    Events expected;
+  };
+  const std::vector<Case> cases = {
+      {"destroy now",
+       [](engine::Engine& en, Host& h) { en.DestroyImmediate(&h.Owner()); },
+       {"0 a begin", "1 b step", "1 b locals gone", "2 a after child", "2 a locals gone"}},
+      {"destroy the component only",
+       [](engine::Engine& en, Host& h) { en.DestroyImmediate(&h); },
+       {"0 a begin", "1 b step", "1 b locals gone", "2 a after child", "2 a locals gone"}},
+      // Alive until the frame's end: its step in that frame still runs.
+      {"destroy at the end of the frame",
+       [](engine::Engine& en, Host& h) { en.Destroy(&h.Owner()); },
+       {"0 a begin", "1 b step", "2 b step", "2 b locals gone", "3 a after child", "3 a locals gone"}},
+      {"hide",
+       [](engine::Engine&, Host& h) { h.Owner().SetActive(false); },
+       {"0 a begin", "1 b step", "1 b locals gone", "2 a after child", "2 a locals gone"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine local;
+    auto* a = local->CreateObject("A")->AddComponent<Host>();
+    auto* b = local->CreateObject("B")->AddComponent<Host>();
+    a->t = b->t = &local.Events();
+    auto ref = a->StartRoutine(a->Awaits("a", b->Steps("b", 5)));
+    local.Step();
+    c.act(*local, *b);
+    local.Step(4);
+    // Nothing of the callee ran after its component went (ASan would see it).
+    EXPECT_EQ(local.Events().Events(), c.expected);
+    EXPECT_TRUE(ref.IsDone());
+    EXPECT_EQ(a->RoutineCount(), 0u);
+  }
+}
+
+TEST(RoutineOwnershipTest, ARoutineStartedOnAnotherComponentEndsWithEither) {
+  for (bool hideStarter : {true, false}) {
+    SCOPED_TRACE(hideStarter ? "starter hidden" : "member's component destroyed");
+    TestEngine local;
+    auto* a = local->CreateObject("A")->AddComponent<Host>();
+    auto* b = local->CreateObject("B")->AddComponent<Host>();
+    a->t = b->t = &local.Events();
+    auto ref = a->StartRoutine(b->Guarded("b"));
+    if (hideStarter) {
+      a->Owner().SetActive(false);
+    } else {
+      local->DestroyImmediate(&b->Owner());
+    }
+    local.Step(3);
+    EXPECT_EQ(local.Events().Events(), (Events{"0 b locals gone"}));
+    EXPECT_TRUE(ref.IsDone());
+    EXPECT_EQ(a->RoutineCount(), 0u);
+  }
+}
+
+TEST(RoutineOwnershipTest, EndingARoutineEndsTheChildrenItAwaitsWhoeverOwnsThem) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Engine&, Host&, const engine::RoutineRef&)> act;
+  };
+  const std::vector<Case> ends = {
+      {"stop", [](engine::Engine&, Host&, const engine::RoutineRef& r) { r.Stop(); }},
+      {"hide the awaiter", [](engine::Engine&, Host& h, const engine::RoutineRef&) { h.Owner().SetActive(false); }},
+      {"destroy the awaiter",
+       [](engine::Engine& en, Host& h, const engine::RoutineRef&) { en.DestroyImmediate(&h.Owner()); }},
+  };
+  for (const auto& end : ends) {
+    for (const char* child : {"member of its own", "member of another", "free"}) {
+      SCOPED_TRACE(std::string(end.name) + ", " + child);
+      TestEngine local;
+      auto* a = local->CreateObject("A")->AddComponent<Host>();
+      auto* b = local->CreateObject("B")->AddComponent<Host>();
+      a->t = b->t = &local.Events();
+      engine::Routine routine = std::string(child) == "free"             ? FreeFrames(&local.Events(), "c")
+                                : std::string(child) == "member of another" ? b->Guarded("c")
+                                                                            : a->Guarded("c");
+      auto ref = a->StartRoutine(a->Awaits("a", std::move(routine)));
+      local.Step();
+      end.act(*local, *a, ref);
+      local.Step(3);
+      EXPECT_EQ(local.Events().Events(), (Events{"0 a begin", "1 c step", "1 c locals gone", "1 a locals gone"}));
+      EXPECT_EQ(b->RoutineCount(), 0u);
+      EXPECT_EQ(local->Routines().WaitingCount(), 0u);
+    }
+  }
+}
+
+TEST_F(RoutineTest, StartAndStopCyclesLeaveNoRoutineAndNoWait) {
+  const engine::AsyncOperation never;
+  struct Kind {
+    const char* name;
+    std::function<engine::Routine(Host&)> make;
+  };
+  const std::vector<Kind> kinds = {
+      {"one frame", [](Host& h) { return h.Frames("f", 3); }},
+      {"seconds", [](Host& h) { return h.Seconds("s", 100); }},
+      {"operation", [&never](Host& h) { return h.WaitOperation(never); }},
+      {"child", [](Host& h) { return h.Parent("p"); }},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    for (int i = 0; i < 1000; ++i) host->StartRoutine(kind.make(*host)).Stop();
+    EXPECT_EQ(host->RoutineCount(), 0u);
+    EXPECT_EQ(e->Routines().WaitingCount(), 0u);
+  }
+  e.Events().Clear();
+  e.Step();
+  EXPECT_EQ(Log(), Events{});
+  host->StartRoutine(host->Frames("after", 1));
+  e.Step();
+  EXPECT_EQ(Log(), (Events{"1 after begin", "2 after step", "2 after end"}));
+}
+
+TEST_F(RoutineTest, AChildsExceptionIsLoggedOnceAndEndsItsAwaitingChain) {
+  for (int throwAfter : {0, 1}) {
+    SCOPED_TRACE(throwAfter == 0 ? "throws in its first step" : "throws after a frame");
+    TestEngine local;
+    engine::LogCapture log;
+    auto* a = local->CreateObject("A")->AddComponent<Host>();
+    auto* b = local->CreateObject("B")->AddComponent<Host>();
+    a->t = b->t = &local.Events();
+    // outer awaits inner, inner awaits b's throwing member; w waits on outer by handle and
+    // does not resume either.
+    auto outer = a->StartRoutine(a->Awaits("outer", a->Awaits("inner", b->Throws("x", throwAfter))));
+    if (throwAfter > 0) a->StartRoutine(a->WaitOn("w", outer));
+    local.Step(3);
+    const std::string f = throwAfter == 0 ? "0" : "1";
+    EXPECT_EQ(local.Events().Events(), (Events{"0 outer begin", "0 inner begin", f + " x throwing", f + " x locals gone",
+                                               f + " inner locals gone", f + " outer locals gone"}));
+    EXPECT_EQ(log.Count("boom in x"), 1);
+    EXPECT_EQ(log.Count("routine of B (Component)"), 1);
+    EXPECT_EQ(a->RoutineCount() + b->RoutineCount(), 0u);
+    EXPECT_EQ(local->Routines().WaitingCount(), 0u);
+  }
 }
 
 }  // namespace
