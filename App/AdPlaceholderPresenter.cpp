@@ -6,6 +6,7 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
+#include "Platform/Engine/UI/GraphicRaycaster.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void AdPlaceholderPresenter::Install(engine::Engine& engine, ads::AdsService& se
   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({640, 1136});
   scaler->SetMatchWidthOrHeight(0);
+  root->AddComponent<engine::GraphicRaycaster>();
   root->AddComponent<AdBannerStrip>();
   auto* screen = root->AddComponent<AdPlaceholderScreen>();
   service.SetPresenter(std::make_unique<AdPlaceholderPresenter>(screen));

@@ -24,6 +24,8 @@ def canvas(layer, order):
             # Authored to match the height; longer screens are switched to the width at load.
             {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": REFERENCE,
              "matchWidthOrHeight": 1.0},
+            # AppScene::Collision switches a layer's taps with it.
+            {"type": "GraphicRaycaster"},
         ],
     }
 

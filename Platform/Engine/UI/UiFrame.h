@@ -19,6 +19,7 @@ struct UiFrame {
     Rect rect;         // the object's rect in its layout space
     bool clipped = false;
     Rect clip;         // screen pixels
+    bool hittable = true;  // false when its canvas's hit testing is switched off
   };
 
   Vec2 screen{};

@@ -7,6 +7,7 @@
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
 #include "Platform/Engine/UI/Graphic.h"
+#include "Platform/Engine/UI/GraphicRaycaster.h"
 #include "Platform/Engine/UI/GridLayoutGroup.h"
 #include "Platform/Engine/UI/RectMask.h"
 #include "Platform/Engine/UI/VerticalLayoutGroup.h"
@@ -99,12 +100,15 @@ void UiLayout::Run(Engine& engine, Vec2 screen, UiFrame& frame) {
     const float scale = scaler ? scaler->ScaleFor(screen) : 1.0f;
     canvas->scaleFactor_ = scale;
     root.Rect().computed = {0, 0, screen.x / scale, screen.y / scale};
-    Visit(root, CanvasPlacement(root, screen) * Affine2::Scale(scale, scale), false, {}, frame);
+    Visit(root, CanvasPlacement(root, screen) * Affine2::Scale(scale, scale), false, {}, true, frame);
   }
 }
 
-void UiLayout::Visit(Object& object, const Affine2& toScreen, bool clipped, Rect clip, UiFrame& frame) {
+void UiLayout::Visit(Object& object, const Affine2& toScreen, bool clipped, Rect clip, bool hittable, UiFrame& frame) {
   const Rect& rect = object.Rect().computed;
+  if (Enabled<Canvas>(object)) {
+    if (const auto* raycaster = object.GetComponent<GraphicRaycaster>()) hittable = raycaster->Enabled();
+  }
   if (GridLayoutGroup* grid = Enabled<GridLayoutGroup>(object)) grid->Arrange();
   if (VerticalLayoutGroup* stack = Enabled<VerticalLayoutGroup>(object)) stack->Arrange();
   if (Enabled<RectMask>(object)) {
@@ -115,7 +119,7 @@ void UiLayout::Visit(Object& object, const Affine2& toScreen, bool clipped, Rect
   if (!toScreen.IsDegenerate()) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
       const auto* graphic = dynamic_cast<const Graphic*>(object.ComponentAt(i));
-      if (graphic && graphic->IsAlive() && graphic->Enabled()) frame.items.push_back({graphic, toScreen, rect, clipped, clip});
+      if (graphic && graphic->IsAlive() && graphic->Enabled()) frame.items.push_back({graphic, toScreen, rect, clipped, clip, hittable});
     }
   }
   for (size_t i = 0; i < object.ChildCount(); ++i) {
@@ -123,7 +127,7 @@ void UiLayout::Visit(Object& object, const Affine2& toScreen, bool clipped, Rect
     if (!child->IsAlive() || !child->ActiveInHierarchy()) continue;
     FitHeight(*child);
     child->Rect().computed = Place(rect, child->Rect(), child->AnchoredPosition());
-    Visit(*child, toScreen * LocalTransform(*child), clipped, clip, frame);
+    Visit(*child, toScreen * LocalTransform(*child), clipped, clip, hittable, frame);
   }
 }
 

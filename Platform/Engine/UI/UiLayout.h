@@ -39,7 +39,7 @@ class UiLayout {
  private:
   // A vertical group that fits its height takes it before it is placed.
   static void FitHeight(Object& object);
-  static void Visit(Object& object, const Affine2& toScreen, bool clipped, Rect clip, UiFrame& frame);
+  static void Visit(Object& object, const Affine2& toScreen, bool clipped, Rect clip, bool hittable, UiFrame& frame);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "Platform/Engine/UI/CanvasScaler.h"
 #include "Platform/Engine/UI/EventSystem.h"
 #include "Platform/Engine/UI/EventTrigger.h"
+#include "Platform/Engine/UI/GraphicRaycaster.h"
 #include "Platform/Engine/UI/GridLayoutGroup.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectMask.h"
@@ -32,6 +33,7 @@ void UiSystem::RegisterComponents(ComponentRegistry& registry) {
   registry.Register<Slider>();
   registry.Register<EventSystem>();
   registry.Register<RectMask>();
+  registry.Register<GraphicRaycaster>();
 }
 
 TextMeasurer& UiSystem::Measurer() {
@@ -64,7 +66,7 @@ const UiFrame& UiSystem::LayOut() {
 Object* UiSystem::HitTest(Vec2 screen) const {
   for (auto it = frame_.items.rbegin(); it != frame_.items.rend(); ++it) {
     const UiFrame::Item& item = *it;
-    if (!item.graphic->RaycastTarget() || !item.graphic->IsAlive()) continue;
+    if (!item.hittable || !item.graphic->RaycastTarget() || !item.graphic->IsAlive()) continue;
     if (item.clipped && !item.clip.Contains(screen)) continue;
     if (item.toScreen.IsDegenerate()) continue;
     const Vec2 local = item.toScreen.Inverse().Apply(screen);

@@ -24,7 +24,7 @@ class UiSystem {
   UiSystem& operator=(const UiSystem&) = delete;
 
   // Canvas, CanvasScaler, Image, Text, Button, EventTrigger, GridLayoutGroup, ScrollRect,
-  // Slider, EventSystem and RectMask, by those names.
+  // Slider, EventSystem, RectMask and GraphicRaycaster, by those names.
   static void RegisterComponents(ComponentRegistry& registry);
 
   PointerInput& Pointer() { return pointer_; }

@@ -9,6 +9,7 @@
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/EventTrigger.h"
+#include "Platform/Engine/UI/GraphicRaycaster.h"
 #include "Platform/Engine/UI/RectMask.h"
 #include "Tests/Platform/Engine/UI/UiTestScene.h"
 #include "Tests/Support/TestEngine.h"
@@ -197,6 +198,33 @@ TEST_F(PointerTest, TheHigherSortOrderCanvasIsHitFirst) {
   e.Headless().Tap({250, 568});
   e.Step();
   EXPECT_EQ(Clicks(), (Events{"2 click A"}));
+}
+
+TEST_F(PointerTest, ACanvasWithItsRaycasterOffLetsTapsThroughToTheCanvasBelow) {
+  Object* overlay = ui_test::MakeCanvas(*e, "Overlay");
+  overlay->GetComponent<engine::Canvas>()->SetSortingOrder(10);
+  auto* raycaster = overlay->AddComponent<engine::GraphicRaycaster>();
+  Object* nested = e->CreateObject("Nested", overlay);
+  nested->Rect().anchorMin = {0, 0};
+  nested->Rect().anchorMax = {1, 1};
+  nested->AddComponent<engine::Canvas>();
+  Object* c = ui_test::MakeBox(*e, nested, "C", {-100, 0}, {200, 100});
+  c->AddComponent<Button>()->AddListener([this] { e.Events().Add("click C"); });
+  e.Headless().Tap({250, 568});
+  e.Step();
+  EXPECT_EQ(Clicks(), (Events{"1 click C"}));
+
+  raycaster->SetEnabled(false);
+  e.Headless().Tap({250, 568});  // C over A
+  e.Headless().Tap({470, 568});  // B, never under the overlay's buttons
+  e.Step();
+  EXPECT_EQ(Clicks(), (Events{"2 click A", "2 click B"})) << "the overlay, its nested canvas too, takes no tap";
+  EXPECT_EQ(e->UI().HitTest({250, 568}), a);
+
+  raycaster->SetEnabled(true);
+  e.Headless().Tap({250, 568});
+  e.Step();
+  EXPECT_EQ(Clicks(), (Events{"3 click C"}));
 }
 
 // Every event of a trigger, as it arrives.

@@ -2,6 +2,7 @@
 
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/UI/GraphicRaycaster.h"
 
 void AppScene::onFrom(const OptionalSceneArgs& args_) {
   OnFrom(args_);
@@ -42,9 +43,7 @@ engine::Object* AppScene::GetCanvas(Layer layer_, AppSceneType::SceneType sceneT
 void AppScene::Collision(Layer layer_, bool enable_) {
   engine::Object* canvas = GetCanvas(layer_);
   if (!canvas) return;
-  for (auto* c : canvas->GetComponents<engine::Component>()) {
-    if (c->TypeName() == "GraphicRaycaster") c->SetEnabled(enable_);
-  }
+  if (auto* raycaster = canvas->GetComponent<engine::GraphicRaycaster>()) raycaster->SetEnabled(enable_);
 }
 
 void AppScene::canvasActive(bool active_) {

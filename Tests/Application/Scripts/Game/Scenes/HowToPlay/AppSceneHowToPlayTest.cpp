@@ -122,6 +122,27 @@ TEST_F(AppSceneHowToPlayTest, BackPlaysTheBackSoundAndReturnsToTheTitleAndTheNex
   EXPECT_FLOAT_EQ(Middle().Scroller()->VerticalNormalizedPosition(), 1.0f);
 }
 
+TEST_F(AppSceneHowToPlayTest, ALayerWithCollisionOffTakesNoTapWhileTheOtherCanvasesDo) {
+  Enter();
+  AppSceneHowToPlay::Instance()->Collision(AppScene::Layer::UI, false);
+  engine::Vec2 panel;
+  ASSERT_TRUE(e->UI().ScreenPointOf(e.Find(kMiddle), panel));
+  const engine::Object& ui = e.Find("HowToPlay/UICanvas");
+  for (const engine::Object* hit = e->UI().HitTest(panel); hit; hit = hit->Parent()) {
+    EXPECT_NE(hit, &ui) << "the tap reaches " << hit->Name() << " on the switched-off canvas";
+  }
+  DragUp(500);
+  EXPECT_FLOAT_EQ(Middle().Scroller()->VerticalNormalizedPosition(), 1.0f) << "the panel does not scroll";
+
+  AppSceneHowToPlay::Instance()->Collision(AppScene::Layer::UI, true);
+  DragUp(500);
+  EXPECT_LT(Middle().Scroller()->VerticalNormalizedPosition(), 0.9f);
+
+  AppSceneHowToPlay::Instance()->Collision(AppScene::Layer::UI, false);
+  e.Tap(kBack);
+  EXPECT_TRUE(Changing()) << "the header on the Common scene's canvas still takes its tap";
+}
+
 // What the player sees after a frame: the screens with something drawn, and the screen that
 // takes a tap where the title's how-to button sits.
 struct Seen {
