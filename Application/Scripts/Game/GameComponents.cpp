@@ -10,6 +10,15 @@
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlMiddle.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlTop.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/HowToPlayUI.h"
+#include "Application/Scripts/Game/Scenes/InGame/Main/ButtonCover.h"
+#include "Application/Scripts/Game/Scenes/InGame/Main/CtrlBigOjisan.h"
+#include "Application/Scripts/Game/Scenes/InGame/Main/CtrlBox.h"
+#include "Application/Scripts/Game/Scenes/InGame/Main/CtrlNodes.h"
+#include "Application/Scripts/Game/Scenes/InGame/Main/InGameMain.h"
+#include "Application/Scripts/Game/Scenes/InGame/Main/Node.h"
+#include "Application/Scripts/Game/Scenes/InGame/UI/CtrlButton.h"
+#include "Application/Scripts/Game/Scenes/InGame/UI/CtrlLabel.h"
+#include "Application/Scripts/Game/Scenes/InGame/UI/InGameUI.h"
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlBottom.h"
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlMiddle.h"
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlReleasee.h"
@@ -100,6 +109,18 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CtrlBottom>();
     registry.Register<NodeOjisan>();
     registry.Register<CtrlTop>();
+  }
+  {
+    using namespace Scripts::Game::Scenes::InGame;
+    registry.Register<Main::InGameMain>();
+    registry.Register<Main::CtrlBox>();
+    registry.Register<Main::CtrlNodes>();
+    registry.Register<Main::Node>();
+    registry.Register<Main::ButtonCover>();
+    registry.Register<Main::CtrlBigOjisan>();
+    registry.Register<UI::InGameUI>();
+    registry.Register<UI::CtrlButton>();
+    registry.Register<UI::CtrlLabel>();
   }
   registry.Register<AppAdsManager>();
   registry.Register<UIDialogAds>();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/UI/Text.h"
+
+namespace Scripts::Game::Scenes::InGame::UI {
+
+// A label a layout may carry; no screen writes to one.
+class CtrlLabel : public engine::Component {
+  ENGINE_COMPONENT(CtrlLabel)
+
+ public:
+  static void Fields(engine::FieldTable& t) { t.Field("label", &CtrlLabel::label); }
+
+  void SetLabel(std::string text) { label->SetText(std::move(text)); }
+
+ private:
+  engine::Ref<engine::Text> label;
+};
+
+}  // namespace Scripts::Game::Scenes::InGame::UI

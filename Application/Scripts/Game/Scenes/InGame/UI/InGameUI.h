@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Application/Scripts/Game/Scenes/InGame/UI/CtrlButton.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Ref.h"
+
+namespace Scripts::Game::Scenes::InGame::UI {
+
+// The root of the result layout.
+class InGameUI : public engine::Component {
+  ENGINE_COMPONENT(InGameUI)
+
+ public:
+  static void Fields(engine::FieldTable& t) { t.Field("ctrlButton", &InGameUI::ctrlButton); }
+
+  // A panel the layout left unwired throws engine::NullReference.
+  UI::CtrlButton& CtrlButton() const { return *ctrlButton; }
+
+ private:
+  engine::Ref<UI::CtrlButton> ctrlButton;
+};
+
+}  // namespace Scripts::Game::Scenes::InGame::UI
