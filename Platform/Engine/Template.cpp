@@ -1,4 +1,5 @@
 #include "Platform/Engine/Template.h"
+#include "Platform/Engine/FieldTable.h"
 #include "Platform/Engine/JsonFile.h"
 
 namespace engine {
@@ -15,6 +16,15 @@ std::shared_ptr<Template> Template::LoadFile(const std::filesystem::path& file, 
   t->root_ = std::move(*root);
   t->file_ = file.string();
   return t;
+}
+
+Vec2 Template::RootSize() const {
+  Vec2 size{};
+  const auto rect = root_.find("rect");
+  if (rect == root_.end() || !rect->is_object()) return size;
+  const auto value = rect->find("size");
+  if (value != rect->end() && !ReadVec2(size, *value)) size = {};
+  return size;
 }
 
 }  // namespace engine

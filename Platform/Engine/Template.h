@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Asset.h"
+#include "Platform/Engine/Vec2.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ class Template : public Asset {
 
   const nlohmann::json& Root() const { return root_; }
   const std::string& File() const { return file_; }
+  // The size set on the root object's rect ("rect": {"size"}), without instantiating it;
+  // (0, 0) when none is set.
+  Vec2 RootSize() const;
 
  private:
   nlohmann::json root_;

@@ -51,7 +51,9 @@
 #include "Application/Scripts/System/App/AppFadeManager.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Application/Scripts/System/App/AppScreen.h"
+#include "Application/Scripts/System/UI/PageScrollRect.h"
 #include "Application/Scripts/System/UI/SliderOnDragEnd.h"
+#include "Application/Scripts/System/UI/UIScrollView.h"
 #include "Application/Scripts/System/UI/UIDialog.h"
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
 
@@ -62,6 +64,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<AppScreen>();
   registry.Register<AppSoundManager>();
   registry.Register<SliderOnDragEnd>();
+  registry.Register<PageScrollRect>();
+  registry.Register<UIScrollView>();
   registry.Register<AppFirebaseManager>();
   registry.Register<SocialShare>();
   registry.Register<AppCacheManager>();
