@@ -177,11 +177,11 @@ TEST_F(PageScrollRectTest, AnEasedMoveEndsExactlyOnThePageOnTheFrameItsTimeReach
   // A frame time of 1/8 s advances the move by 0.375 a frame: 0.375, 0.75, then 1.
   view_->Next();
   EXPECT_EQ(reported, (std::vector<int>{1, 2}));
-  e->Step(0.125f);
-  e->Step(0.125f);
+  e->RunFrame(0.125f);
+  e->RunFrame(0.125f);
   EXPECT_GT(X(), -300);
   EXPECT_LT(X(), -250);  // decelerating: most of the way after two thirds of the time
-  e->Step(0.125f);
+  e->RunFrame(0.125f);
   EXPECT_EQ(X(), -300);
 
   // With the move over, a drag moves the content again.
