@@ -1,0 +1,168 @@
+// The real screens drawn offscreen, as a player's frames cost them: a steady title frame
+// (goal: 3 ms of CPU), the title to how-to-play and back (goal: at most 5 ms of work beyond the
+// frames it takes, and no frame over the 16.7 ms of a 60 Hz frame), the start to the title, and
+// the memory held after one and after a thousand screen changes (goal: no growth).
+// TW_BENCH_FRAMES=1 prints every frame's wall time of the changes, to see where it goes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <stdexcept>
+
+#include "Application/Scripts/Game/GameComponents.h"
+#include "Application/Scripts/Game/Scenes/HowToPlay/AppSceneHowToPlay.h"
+#include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
+#include "Application/Scripts/System/App/AppSceneManager.h"
+#include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/UI/UiSystem.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::filesystem::path& DataDir() {
+  static const auto dir = std::filesystem::temp_directory_path() / "tallywick-bench-game-flow";
+  return dir;
+}
+
+std::unique_ptr<engine::Engine> MakeEngine() {
+  engine::SdlBackend::Options options;
+  options.offscreen = true;
+  std::string error;
+  auto backend = engine::SdlBackend::Create(options, error);
+  if (!backend) throw std::runtime_error(error);
+  engine::EngineSettings settings;
+  settings.contentRoot = std::filesystem::path(TW_SOURCE_DIR) / "Content";
+  settings.device.dataDir = DataDir();
+  settings.device.seed = 1;
+  settings.device.language = engine::SystemLanguage::Japanese;
+  settings.backend = std::move(backend);
+  auto e = std::make_unique<engine::Engine>(std::move(settings));
+  RegisterGameComponents(e->Components());
+  return e;
+}
+
+bool Changing() { return AppSceneManager::Instance() && AppSceneManager::Instance()->IsChanging(); }
+
+// Steps until `shown` holds and no change runs; the frames taken and the longest one's wall time.
+template <class Pred>
+int StepUntil(engine::Engine& e, Pred shown, double* longestMs = nullptr) {
+  int frames = 0;
+  while (!(shown() && !Changing()) && frames < 2000) {
+    const auto start = Clock::now();
+    e.Step();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (longestMs) *longestMs = std::max(*longestMs, ms);
+    if (std::getenv("TW_BENCH_FRAMES")) std::fprintf(stderr, "frame %d: %.2f ms\n", frames, ms);
+    ++frames;
+  }
+  if (frames == 2000) throw std::runtime_error("the screen never came");
+  return frames;
+}
+
+void Tap(engine::Engine& e, std::string_view path) {
+  engine::Object* target = e.FindByPath(path);
+  engine::Vec2 at;
+  if (!target || !e.UI().ScreenPointOf(*target, at)) throw std::runtime_error("nothing to tap at " + std::string(path));
+  e.UI().Pointer().Tap(at);
+}
+
+bool TitleShown() { return AppSceneTitle::Instance() != nullptr; }
+bool HowToShown() { return AppSceneHowToPlay::Instance() != nullptr; }
+
+std::unique_ptr<engine::Engine> BootToTitle() {
+  auto e = MakeEngine();
+  e->LoadScene("Boot");
+  StepUntil(*e, TitleShown);
+  for (int i = 0; i < 60; ++i) e->Step();  // past the title's entrance animations
+  return e;
+}
+
+void BM_TitleSteadyFrameOffscreen(benchmark::State& state) {
+  auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  auto e = BootToTitle();
+  for (auto _ : state) e->Step();
+  engine::Log::SetSink(std::move(quiet));
+}
+BENCHMARK(BM_TitleSteadyFrameOffscreen)->Unit(benchmark::kMillisecond);
+
+// One round trip through the title's how-to button and the header's back button. Work beyond
+// the frames is the round trip's time less its frames at the steady title frame's cost.
+void BM_TitleToHowToPlayAndBackOffscreen(benchmark::State& state) {
+  auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  auto e = BootToTitle();
+  const auto steadyStart = Clock::now();
+  for (int i = 0; i < 60; ++i) e->Step();
+  const double steadyMs = std::chrono::duration<double, std::milli>(Clock::now() - steadyStart).count() / 60;
+  int frames = 0;
+  double longestMs = 0, totalMs = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    Tap(*e, "Title/UICanvas/TitleUi/Buttons/HowTo");
+    frames = StepUntil(*e, HowToShown, &longestMs);
+    Tap(*e, "Common/MainCanvas/CommonMain/Header/Back");
+    frames += StepUntil(*e, TitleShown, &longestMs);
+    totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+  const double perTrip = totalMs / static_cast<double>(state.iterations());
+  state.counters["frames"] = frames;
+  state.counters["steady_frame_ms"] = steadyMs;
+  state.counters["beyond_frames_ms_per_change"] = (perTrip - frames * steadyMs) / 2;
+  state.counters["longest_frame_ms"] = longestMs;
+  engine::Log::SetSink(std::move(quiet));
+}
+BENCHMARK(BM_TitleToHowToPlayAndBackOffscreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartToTitleShownOffscreen(benchmark::State& state) {
+  auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  int frames = 0;
+  for (auto _ : state) {
+    auto e = MakeEngine();
+    e->LoadScene("Boot");
+    frames = StepUntil(*e, TitleShown);
+  }
+  state.counters["frames"] = frames;
+  engine::Log::SetSink(std::move(quiet));
+}
+BENCHMARK(BM_StartToTitleShownOffscreen)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
+double StatusMiB(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
+  }
+  return 0;
+}
+
+void BM_MemoryOverScreenChangesOffscreen(benchmark::State& state) {
+  auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  for (auto _ : state) {
+    auto e = BootToTitle();
+    double afterOne = 0;
+    for (int change = 1; change <= 1000; change += 2) {
+      Tap(*e, "Title/UICanvas/TitleUi/Buttons/HowTo");
+      StepUntil(*e, HowToShown);
+      if (change == 1) afterOne = StatusMiB("VmRSS");
+      Tap(*e, "Common/MainCanvas/CommonMain/Header/Back");
+      StepUntil(*e, TitleShown);
+    }
+    state.counters["rss_after_1_MiB"] = afterOne;
+    state.counters["rss_after_1000_MiB"] = StatusMiB("VmRSS");
+    state.counters["peak_MiB"] = StatusMiB("VmHWM");
+  }
+  engine::Log::SetSink(std::move(quiet));
+}
+BENCHMARK(BM_MemoryOverScreenChangesOffscreen)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
