@@ -202,15 +202,11 @@ TEST(GameInfoHitType, ALargeObasanDrawsFromHerOneListAtAnyMoment) {
 TEST(GameInfoTap, ATapPlaysTheGridsTapSound) {
   InGameVisit visit(Record(0, 1, {1, 2}));
   auto& game = visit.Game();
-  const auto played = [&visit] {
-    const auto& channels = AppSoundManager::Instance()->SeList();
-    return channels.empty() ? std::string() : channels.back()->IsPlaying() ? "playing" : "silent";
-  };
   visit.Rand().ScriptInts({0});
   game.Init();
   game.PlayTap();
   ASSERT_EQ(AppSoundManager::Instance()->SeList().size(), 1u);
-  EXPECT_EQ(played(), "playing");
+  EXPECT_TRUE(AppSoundManager::Instance()->SeList()[0]->IsPlaying());
   auto* source = visit.e.Find("Sound/SE").GetComponent<engine::AudioSource>();
   EXPECT_EQ(source->Clip()->Path(), "Audio/SE/TapOjisan");
 
