@@ -2,8 +2,27 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace engine {
+
+namespace {
+
+// Without a stack of its own: the point is to refuse what a recursive walk would choke on.
+bool NestedDeeperThan(const nlohmann::json& root, size_t limit) {
+  std::vector<std::pair<const nlohmann::json*, size_t>> pending{{&root, 1}};
+  while (!pending.empty()) {
+    auto [value, depth] = pending.back();
+    pending.pop_back();
+    if (!value->is_structured()) continue;
+    if (depth > limit) return true;
+    for (const auto& item : *value) pending.push_back({&item, depth + 1});
+  }
+  return false;
+}
+
+}  // namespace
 
 std::optional<nlohmann::json> JsonFile::Parse(const std::filesystem::path& file, std::string& error) {
   std::ifstream in(file, std::ios::binary);
@@ -16,6 +35,10 @@ std::optional<nlohmann::json> JsonFile::Parse(const std::filesystem::path& file,
   auto json = nlohmann::json::parse(buffer.str(), nullptr, false);
   if (json.is_discarded()) {
     error = file.string() + ": not valid JSON (malformed or truncated)";
+    return std::nullopt;
+  }
+  if (NestedDeeperThan(json, kMaxDepth)) {
+    error = file.string() + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
     return std::nullopt;
   }
   return json;

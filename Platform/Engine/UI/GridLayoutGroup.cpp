@@ -11,12 +11,17 @@ namespace engine {
 
 namespace {
 
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+// For a, b >= 1; a + b - 1 could overflow.
+int CeilDiv(int a, int b) { return (a - 1) / b + 1; }
 
-// How many cells fit along one side when nothing fixes the count.
-int FittingCells(float available, float cell, float space) {
-  if (cell + space <= 0) return INT_MAX;
-  return std::max(1, static_cast<int>(std::floor((available + space + 0.001f) / (cell + space))));
+// How many cells fit along one side when nothing fixes the count; more than the children
+// changes nothing, so the answer is at most count. Cells of no size all fit.
+int FittingCells(float available, float cell, float space, int count) {
+  const double step = static_cast<double>(cell) + static_cast<double>(space);
+  if (!(step > 0)) return count;
+  const double fit = std::floor((static_cast<double>(available) + space + 0.001) / step);
+  if (!(fit >= 1)) return 1;
+  return fit >= count ? count : static_cast<int>(fit);
 }
 
 }  // namespace
@@ -41,8 +46,8 @@ void GridLayoutGroup::Arrange() {
     cellsY = fixed;
     cellsX = CeilDiv(count, cellsY);
   } else {
-    cellsX = FittingCells(rect.width - static_cast<float>(padding.Horizontal()), cellSize.x, spacing.x);
-    cellsY = FittingCells(rect.height - static_cast<float>(padding.Vertical()), cellSize.y, spacing.y);
+    cellsX = FittingCells(rect.width - padding.Horizontal(), cellSize.x, spacing.x, count);
+    cellsY = FittingCells(rect.height - padding.Vertical(), cellSize.y, spacing.y, count);
   }
 
   const int cornerX = static_cast<int>(startCorner) % 2;
@@ -64,9 +69,9 @@ void GridLayoutGroup::Arrange() {
   const float alignY = static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f;
   // Offsets from the upper left corner, x to the right and y downwards.
   const Vec2 start{static_cast<float>(padding.left) +
-                       (rect.width - required.x - static_cast<float>(padding.Horizontal())) * alignX,
+                       (rect.width - required.x - padding.Horizontal()) * alignX,
                    static_cast<float>(padding.top) +
-                       (rect.height - required.y - static_cast<float>(padding.Vertical())) * alignY};
+                       (rect.height - required.y - padding.Vertical()) * alignY};
 
   for (int i = 0; i < count; ++i) {
     int x = startAxis == Axis::Horizontal ? i % perLine : i / perLine;

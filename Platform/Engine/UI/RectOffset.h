@@ -11,8 +11,9 @@ struct RectOffset {
   int top = 0;
   int bottom = 0;
 
-  int Horizontal() const { return left + right; }
-  int Vertical() const { return top + bottom; }
+  // In float: two insets near the int limits would overflow an int sum.
+  float Horizontal() const { return static_cast<float>(left) + static_cast<float>(right); }
+  float Vertical() const { return static_cast<float>(top) + static_cast<float>(bottom); }
   constexpr bool operator==(const RectOffset&) const = default;
 };
 

@@ -30,7 +30,7 @@ float GridHeight(const GridLayoutGroup& grid, const Object& object) {
   const int columns = std::max(1, grid.ConstraintCount());
   const int rows = (count + columns - 1) / columns;
   const float cells = rows == 0 ? 0.0f : static_cast<float>(rows) * grid.CellSize().y + static_cast<float>(rows - 1) * grid.Spacing().y;
-  return static_cast<float>(grid.Padding().Vertical()) + std::max(0.0f, cells);
+  return grid.Padding().Vertical() + std::max(0.0f, cells);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ float GridHeight(const GridLayoutGroup& grid, const Object& object) {
 float VerticalLayoutGroup::PreferredHeight(const Object& object) {
   if (const auto* group = EnabledOn<VerticalLayoutGroup>(object)) {
     const std::vector<Object*> children = ShownChildren(object);
-    float height = static_cast<float>(group->padding.Vertical());
+    float height = group->padding.Vertical();
     for (const Object* child : children) height += PreferredHeight(*child);
     if (!children.empty()) height += group->spacing * static_cast<float>(children.size() - 1);
     return height;
@@ -58,7 +58,7 @@ void VerticalLayoutGroup::Arrange() {
     const float height = PreferredHeight(*child);
     rt.anchorMin = {0, 1};
     rt.anchorMax = {1, 1};
-    rt.sizeDelta = {-static_cast<float>(padding.Horizontal()), height};
+    rt.sizeDelta = {-padding.Horizontal(), height};
     child->SetAnchoredPosition({static_cast<float>(padding.left - padding.right) / 2, -top - height * (1 - rt.pivot.y)});
     top += height + spacing;
   }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "Platform/Engine/DataAsset.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/Template.h"
 #include "Tests/Platform/Engine/Probe.h"
+#include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
@@ -121,6 +126,37 @@ TEST_F(ContentTest, MalformedOrWrongKindFilesYieldNoneWithAnErrorNamingTheFile) 
     EXPECT_EQ(log.Count(c.message), 1);
   }
   e.Step();
+}
+
+// Children inside children, as deep as asked: {"name":"N","children":[{...}]}.
+std::string NestedTemplate(int levels) {
+  std::string open, close;
+  for (int i = 0; i < levels; ++i) {
+    open += R"({"name":"N","children":[)";
+    close += "]}";
+  }
+  return R"({"kind":"template","root":)" + open + R"({"name":"Leaf"})" + close + "}";
+}
+
+TEST(ContentNestingTest, ATemplateNestedTooDeeplyIsRefusedNamingTheFile) {
+  testing_support::TempDir content;
+  std::filesystem::create_directories(content.Path() / "Prefab");
+  std::ofstream(content.Path() / "Prefab/Deep.json") << NestedTemplate(10000);
+  std::ofstream(content.Path() / "Prefab/Fine.json") << NestedTemplate(60);
+  TestEngine::Options options;
+  options.content = content.Path();
+  TestEngine e(options);
+  engine::LogCapture log;
+  EXPECT_EQ(e->Content().Load<Template>("Prefab/Deep"), nullptr);
+  EXPECT_EQ(log.Count("Deep.json: nested deeper than 128 levels"), 1);
+
+  auto fine = e->Content().Load<Template>("Prefab/Fine");
+  ASSERT_NE(fine, nullptr);
+  Object* o = e->Instantiate(*fine);
+  ASSERT_NE(o, nullptr);
+  std::string path;
+  for (int i = 1; i < 60; ++i) path += "N/";
+  EXPECT_NE(o->Find(path + "Leaf"), nullptr);
 }
 
 TEST_F(ContentTest, BadEntriesInsideATemplateAreLoggedAndTheRestIsBuilt) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Tests/Platform/Engine/UI/UiTestScene.h"
 #include "Tests/Support/TestEngine.h"
 
@@ -91,6 +93,50 @@ TEST(GridLayoutGroup, ColumnFirstFromTheLowerRightWithCentredAlignmentAndPadding
   EXPECT_EQ(origin(0), (Vec2{left + 110, bottom}));
   EXPECT_EQ(origin(1), (Vec2{left + 110, bottom + 110}));
   EXPECT_EQ(origin(2), (Vec2{left, bottom}));
+}
+
+
+// Settings a broken or hostile template can carry: each lays two children out at finite
+// places, with no overflow on the way (the suite stops at the first sanitizer report).
+TEST(GridLayoutGroup, ExtremeSettingsStillPlaceEveryChildSomewhereFinite) {
+  using C = GridLayoutGroup::Constraint;
+  struct Case {
+    const char* name;
+    Vec2 cell, spacing, size;
+    engine::RectOffset padding;
+    C constraint;
+    int count;
+    int wantRows;  // rows the two children take
+  };
+  const Case cases[] = {
+      {"cells of no size", {0, 0}, {0, 0}, {300, 300}, {}, C::Flexible, 1, 1},
+      {"cell plus spacing below zero", {10, 10}, {-20, -20}, {300, 300}, {}, C::Flexible, 1, 1},
+      {"a huge column count", {10, 10}, {0, 0}, {300, 300}, {}, C::FixedColumnCount, 2147483647, 1},
+      {"a huge row count", {10, 10}, {0, 0}, {300, 300}, {}, C::FixedRowCount, 2147483647, 2},
+      {"a tiny cell in a huge rect", {1e-30f, 1e-30f}, {0, 0}, {1e30f, 1e30f}, {}, C::Flexible, 1, 1},
+      {"padding near the int limit", {10, 10}, {0, 0}, {300, 300}, {2147483647, 1, 0, 0}, C::Flexible, 1, 2},
+      {"padding at both int limits", {10, 10}, {0, 0}, {300, 300}, {-2147483647 - 1, -1, 0, 0}, C::Flexible, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestEngine e;
+    Object* canvas = ui_test::MakeCanvas(*e);
+    Object* gridObject = ui_test::MakeBox(*e, canvas, "Grid", {0, 0}, c.size, false);
+    auto* grid = gridObject->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(c.cell);
+    grid->SetSpacing(c.spacing);
+    grid->SetPadding(c.padding);
+    grid->SetConstraint(c.constraint);
+    grid->SetConstraintCount(c.count);
+    for (int i = 0; i < 2; ++i) ui_test::MakeBox(*e, gridObject, "Cell", {0, 0}, {10, 10});
+    e->UI().LayOut();
+    const Vec2 first = gridObject->Child(0)->AnchoredPosition();
+    const Vec2 second = gridObject->Child(1)->AnchoredPosition();
+    for (Vec2 p : {first, second}) {
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(first.y == second.y ? 1 : 2, c.wantRows);
+  }
 }
 
 }  // namespace

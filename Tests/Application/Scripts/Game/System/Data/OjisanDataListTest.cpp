@@ -145,4 +145,24 @@ TEST(OjisanDataListTest, AFieldOfTheWrongKindRefusesTheWholeList) {
   EXPECT_TRUE(empty->OjisanDatas().empty());
 }
 
+// A number that does not fit its field is refused, never converted into a wrong one.
+TEST(OjisanDataListTest, ANumberOutOfItsFieldsRangeRefusesTheWholeList) {
+  const char* fields[] = {
+      R"({"id":1e10})",           R"({"id":-1e10})",        R"({"id":2147483648})", R"({"id":-2147483649})",
+      R"({"id":18446744073709551615})", R"({"sortNo":1e300})", R"({"countAngry":-3e9})", R"({"openType":4294967296})",
+      R"({"animationTime":1e300})", R"({"animationTime":-1e39})",
+  };
+  for (const char* field : fields) {
+    std::string error;
+    EXPECT_EQ(OjisanDataList::FromJson({{"ojisanDatas", {json::parse(field)}}}, error), nullptr) << field;
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+  }
+  // The edges of the range still fit.
+  auto edges = List({json::parse(R"({"id":2147483647,"sortNo":-2147483648,"countAngry":3.0,"animationTime":1e38})")});
+  ASSERT_EQ(edges->OjisanDatas().size(), 1u);
+  EXPECT_EQ(edges->OjisanDatas()[0]->id, 2147483647);
+  EXPECT_EQ(edges->OjisanDatas()[0]->sortNo, -2147483648);
+  EXPECT_EQ(edges->OjisanDatas()[0]->countAngry, 3);
+}
+
 }  // namespace
