@@ -1,4 +1,5 @@
 // tallywick: the game in a window, or offscreen for tests and demonstrations.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,9 @@ std::filesystem::path ContentRoot() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write then fails with EFBIG and is reported like a full disk,
+  // instead of the signal ending the game in the middle of a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   AppOptions options;
   std::string error;
   if (!AppOptions::Parse(argc, argv, options, error)) {

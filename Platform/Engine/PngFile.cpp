@@ -29,7 +29,8 @@ bool PngFile::Read(const std::filesystem::path& file, Image& out, std::string& e
     error = file.string() + ": not a PNG that can be decoded (" + image.message + ")";
     return false;
   }
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide ||
+      static_cast<uint64_t>(image.width) * image.height > kMaxPixels) {
     error = file.string() + ": PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
             " pixels is refused";
     return false;

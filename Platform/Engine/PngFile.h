@@ -10,8 +10,10 @@ namespace engine {
 // PNG files as straight-alpha RGBA, 8 bits a channel, rows top to bottom.
 class PngFile {
  public:
-  // Larger sides are refused rather than allocated: a damaged header can claim anything.
+  // Larger pictures are refused rather than allocated: a damaged header can claim anything.
+  // A phone's full-screen art is a few million pixels; this is twice a 2048-square atlas.
   static constexpr int kMaxSide = 16384;
+  static constexpr uint64_t kMaxPixels = 4096u * 2048u;
 
   struct Image {
     int width = 0;

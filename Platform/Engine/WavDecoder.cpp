@@ -19,18 +19,21 @@ uint32_t U32(const uint8_t* p) {
          (static_cast<uint32_t>(p[3]) << 24);
 }
 
+// A float sample outside -1..1 is clipped as a player would; one that is no number is silence.
+float Clipped(double v) { return std::isnan(v) ? 0.0f : static_cast<float>(std::clamp(v, -1.0, 1.0)); }
+
 float SampleAt(const uint8_t* p, uint16_t format, int bits) {
   if (format == kFormatFloat) {
     if (bits == 32) {
       uint32_t u = U32(p);
       float f;
       std::memcpy(&f, &u, sizeof f);
-      return std::isfinite(f) ? f : 0.0f;
+      return std::isfinite(f) ? Clipped(f) : 0.0f;
     }
     uint64_t u = static_cast<uint64_t>(U32(p)) | (static_cast<uint64_t>(U32(p + 4)) << 32);
     double d;
     std::memcpy(&d, &u, sizeof d);
-    return std::isfinite(d) ? static_cast<float>(d) : 0.0f;
+    return std::isfinite(d) ? Clipped(d) : 0.0f;
   }
   switch (bits) {
     case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;

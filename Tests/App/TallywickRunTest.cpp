@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <iterator>
@@ -18,10 +20,10 @@ struct ProcessResult {
 };
 
 // The executable as scripts/run starts it on a machine without a display.
-// env is a list of NAME=value words or "-u NAME" for the run.
-ProcessResult RunWithoutDisplay(const std::string& args, const std::string& env = "") {
+// env is a list of NAME=value words or "-u NAME" for the run; before, shell commands ahead of it.
+ProcessResult RunWithoutDisplay(const std::string& args, const std::string& env = "", const std::string& before = "") {
   const std::string command =
-      "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " '" + std::string(TW_TALLYWICK) + "' " + args + " 2>&1";
+      before + "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " '" + std::string(TW_TALLYWICK) + "' " + args + " 2>&1";
   ProcessResult run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -98,6 +100,14 @@ TEST_F(TallywickRun, ItsFoldersInTheTempFolderAreThisUsersAloneOrNotUsed) {
   EXPECT_NE(refused.output.find("owned by another user"), std::string::npos) << refused.output;
   std::ifstream in(victim);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+}
+
+// A file-size limit makes every write fail; the game reports it and ends the run normally.
+TEST_F(TallywickRun, AFileSizeLimitFailsTheWritesInsteadOfKillingTheGame) {
+  const ProcessResult run = RunWithoutDisplay("--frames 3 " + Dirs(), "", "ulimit -f 0; ");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("not saved"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(std::strerror(EFBIG)), std::string::npos) << run.output;
 }
 
 // The choice panel of the title, in screenshot rows.

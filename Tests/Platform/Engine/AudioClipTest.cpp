@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 #include "Platform/Engine/ContentStore.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/WavDecoder.h"
@@ -67,6 +70,32 @@ TEST(WavDecoder, ReadsEveryEncodingItClaims) {
     EXPECT_NEAR(sound.samples.front(), c.first, 1e-6);
     EXPECT_FALSE(sound.truncated);
   }
+}
+
+std::vector<uint8_t> Doubles(std::initializer_list<double> values) {
+  std::vector<uint8_t> out;
+  for (double d : values) {
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+  }
+  return out;
+}
+
+// Out of range a float sample would be infinite as a float and NaN once mixed.
+TEST(WavDecoder, FloatSamplesAreClippedAndNoNumberIsSilence) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto bytes = WavBuilder().Format(3, 1, 8000, 64).Chunk("data", Doubles({1e300, -1e300, 0.25, nan, -1.5})).Bytes();
+  WavDecoder::Sound sound;
+  std::string error;
+  ASSERT_TRUE(WavDecoder::Decode(bytes, sound, error)) << error;
+  EXPECT_EQ(sound.samples, (std::vector<float>{1, -1, 0.25f, 0, -1}));
+
+  const float big = 1e38f;
+  uint32_t bigBits;
+  std::memcpy(&bigBits, &big, 4);
+  ASSERT_TRUE(WavDecoder::Decode(WavBuilder().Format(3, 1, 8000, 32).Chunk("data", Raw({bigBits}, 4)).Bytes(), sound, error));
+  EXPECT_EQ(sound.samples, std::vector<float>{1});
 }
 
 TEST(WavDecoder, RefusesWhatItCannotRead) {

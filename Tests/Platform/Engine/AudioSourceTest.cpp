@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "Platform/Engine/AudioListener.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/Template.h"
@@ -211,6 +213,26 @@ TEST_F(AudioSourceTest, MixesToTheOutputOnlyWhileAListenerHears) {
   mixed.clear();
   e.Step();
   EXPECT_FLOAT_EQ(mixed[0], 0.0f);
+}
+
+// Samples far beyond the float range, between the output's frames: the mix stays a sound.
+TEST_F(AudioSourceTest, AWavOfHugeFloatSamplesMixesToValuesInRange) {
+  std::vector<uint8_t> data;
+  for (int i = 0; i < 800; ++i) {
+    const double v = i % 2 ? -1e300 : 1e300;
+    uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    for (int b = 0; b < 8; ++b) data.push_back(static_cast<uint8_t>(u >> (8 * b)));
+  }
+  WavBuilder().Format(3, 1, 7000, 64).Chunk("data", data).Write(content.Path() / "Audio/Loud.wav");
+  std::vector<float> mixed;
+  e->Audio().SetOutput(std::make_unique<RecordingOutput>(mixed));
+  e->CreateObject("Ears")->AddComponent<engine::AudioListener>();
+  source->SetClip(Clip("Loud"));
+  source->Play();
+  e.Step(3);
+  ASSERT_EQ(mixed.size(), 60u);
+  for (float v : mixed) EXPECT_TRUE(v >= -1.0f && v <= 1.0f) << v;
 }
 
 TEST_F(AudioSourceTest, ASecondListenerIsReportedWhenItJoins) {

@@ -75,15 +75,18 @@ TEST_F(UiContentTest, APngThatDoesNotDecodeIsOneLoggedErrorAndNone) {
   WriteFile(content.Path() / "Sprite/Text.png", "this is no picture");
   WriteFile(content.Path() / "Sprite/Truncated.png", PngClaiming(4, 4));
   WriteFile(content.Path() / "Sprite/Huge.png", PngClaiming(100000, 100000));
+  // Each side allowed, but a gigabyte of pixels from a file of a few bytes.
+  WriteFile(content.Path() / "Sprite/Large.png", PngClaiming(16384, 16384));
   auto e = Engine();
   engine::LogCapture log;
-  for (const char* path : {"Sprite/Text", "Sprite/Truncated", "Sprite/Huge"}) {
+  for (const char* path : {"Sprite/Text", "Sprite/Truncated", "Sprite/Huge", "Sprite/Large"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(e->Content().Load<Sprite>(path), nullptr);
     EXPECT_EQ(e->Content().Load<Sprite>(path), nullptr);
   }
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
   EXPECT_EQ(log.Count("Huge.png: PNG of 100000x100000 pixels is refused"), 1);
+  EXPECT_EQ(log.Count("Large.png: PNG of 16384x16384 pixels is refused"), 1);
 
 }
 
