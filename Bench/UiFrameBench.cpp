@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
@@ -78,6 +79,19 @@ void RunFrames(benchmark::State& state, bool turned, bool scenery = true) {
 
 void BM_Frame40Sprites10LabelsOffscreen(benchmark::State& state) { RunFrames(state, false); }
 void BM_Frame40TurnedSprites10LabelsOffscreen(benchmark::State& state) { RunFrames(state, true); }
+// Every sprite turning by a degree a frame, as a rocking logo or a shaking cell does: each
+// frame is drawn by the turned blit, not from a copy.
+void BM_Frame39TurningSpritesOnlyOffscreen(benchmark::State& state) {
+  auto e = SpritesAndLabels(true, false);
+  std::vector<engine::Object*> sprites;
+  for (int i = 0; i < 39; ++i) sprites.push_back(e->FindByPath("Canvas/Sprite" + std::to_string(i)));
+  float turn = 0;
+  for (auto _ : state) {
+    turn += 1;
+    for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->SetLocalEulerAngles({0, 0, static_cast<float>(i * 9) + turn});
+    e->Step();
+  }
+}
 // The sprites alone, straight and turned (goal: turned at most twice straight).
 void BM_Frame39SpritesOnlyOffscreen(benchmark::State& state) { RunFrames(state, false, false); }
 void BM_Frame39TurnedSpritesOnlyOffscreen(benchmark::State& state) { RunFrames(state, true, false); }
@@ -116,5 +130,6 @@ BENCHMARK(BM_Frame40Sprites10LabelsOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame40TurnedSprites10LabelsOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame39SpritesOnlyOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame39TurnedSpritesOnlyOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame39TurningSpritesOnlyOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutPassGrid6x6)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

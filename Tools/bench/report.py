@@ -85,6 +85,9 @@ def main():
     if "BM_Frame39SpritesOnlyOffscreen" in ui and "BM_Frame39TurnedSpritesOnlyOffscreen" in ui:
         r = ms(ui["BM_Frame39TurnedSpritesOnlyOffscreen"]) / ms(ui["BM_Frame39SpritesOnlyOffscreen"])
         row("turned sprites / straight sprites", r, "x", "<= 2", r <= 2, False)
+    if "BM_Frame39SpritesOnlyOffscreen" in ui and "BM_Frame39TurningSpritesOnlyOffscreen" in ui:
+        r = ms(ui["BM_Frame39TurningSpritesOnlyOffscreen"]) / ms(ui["BM_Frame39SpritesOnlyOffscreen"])
+        row("  turning every frame / straight", r, "x", "<= 2", r <= 2, False)
     for name, b in sorted(game_frame.items()):
         v = ms(b)
         goal = 1.0 if "Headless" in name else 4.0

@@ -18,6 +18,8 @@ namespace {
 constexpr int kMaxTextPixels = 256;
 constexpr uint64_t kKeepLineFrames = 120;
 constexpr uint64_t kKeepSpriteFrames = 600;
+// Frames a picture must be shown at one size before a copy at that size is made.
+constexpr uint64_t kSteadyFrames = 2;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -25,6 +27,11 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 
 // Unrotated and unmirrored: a plain blit, the fast path of every renderer.
 bool IsStraight(const Affine2& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
+// A straight map's image of the local rect, in renderer pixels (y down from the top of `height`).
+SDL_FRect ScreenRect(const Affine2& m, const Rect& local, float height) {
+  return {m.a * local.x + m.tx, height - (m.d * local.YMax() + m.ty), m.a * local.width, m.d * local.height};
+}
 
 }  // namespace
 
@@ -81,9 +88,21 @@ void SdlUiRenderer::DrawImage(const Image& image, const UiFrame::Item& item) {
     texture = entry->texture.get();
     // An opaque picture drawn opaque skips blending, the dearest part of a software blit.
     blend = !(entry->opaque && color.a >= 1);
-    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   }
+  if (sprite && IsStraight(item.toScreen)) {
+    const SDL_FRect dst = ScreenRect(item.toScreen, item.rect, static_cast<float>(height_));
+    texture = ShownTexture(sprite, texture, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)));
+  }
+  if (texture) SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   if (sprite && surface_ && !IsStraight(item.toScreen)) {
+    SDL_Rect at;
+    if (SDL_Texture* turned = TurnedTexture(sprite, item, at)) {
+      const SDL_Color c = ToSdl(color);
+      SDL_SetTextureColorMod(turned, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(turned, c.a);
+      SDL_RenderCopy(renderer_, turned, nullptr, &at);
+      return;
+    }
     SDL_RenderFlush(renderer_);  // what is queued lies under this picture
     const SDL_Rect whole{0, 0, surface_->w, surface_->h};
     SdlTurnedBlit::Draw(*surface_, clipping_ ? clip_ : whole, TurnedSource(sprite, item), item.toScreen, item.rect,
@@ -126,12 +145,24 @@ void SdlUiRenderer::Quad(SDL_Texture* texture, const Affine2& m, const Rect& loc
   const SDL_Color c = ToSdl(color);
   const float h = static_cast<float>(height_);
   if (IsStraight(m)) {
-    const SDL_FRect dst{m.a * local.x + m.tx, h - (m.d * local.YMax() + m.ty), m.a * local.width, m.d * local.height};
+    const SDL_FRect dst = ScreenRect(m, local, h);
     if (texture) {
       SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(texture, c.a);
-      SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+      int tw = 0, th = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+      // Within a pixel of its own size a texture is copied 1:1 on whole pixels: the renderer
+      // would otherwise truncate the rect and take its scaling path, several times dearer.
+      if (std::fabs(dst.w - static_cast<float>(tw)) < 1 && std::fabs(dst.h - static_cast<float>(th)) < 1) {
+        const SDL_Rect whole{static_cast<int>(std::lround(dst.x + (dst.w - static_cast<float>(tw)) / 2)),
+                             static_cast<int>(std::lround(dst.y + (dst.h - static_cast<float>(th)) / 2)), tw, th};
+        SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+      } else {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+      }
     } else {
+      // An opaque fill need not read what lies under it.
+      SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(renderer_, &dst);
     }
@@ -147,6 +178,8 @@ void SdlUiRenderer::Quad(SDL_Texture* texture, const Affine2& m, const Rect& loc
   if (texture) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
 }
@@ -221,7 +254,71 @@ SdlTurnedBlit::Source SdlUiRenderer::TurnedSource(const std::shared_ptr<Sprite>&
   return {it->second.rgba.data(), width, height};
 }
 
+SDL_Texture* SdlUiRenderer::ShownTexture(const std::shared_ptr<Sprite>& sprite, SDL_Texture* original, int width,
+                                         int height) {
+  if (width <= 0 || height <= 0 || (width == sprite->Width() && height == sprite->Height())) return original;
+  const ScaledKey key{sprite.get(), width, height};
+  auto [it, fresh] = shown_.try_emplace(key);
+  ShownCopy& copy = it->second;
+  if (fresh || copy.sprite.lock() != sprite) copy = {sprite, nullptr, frame_, frame_};
+  if (copy.lastSeen + 1 < frame_) copy.firstSeen = frame_;  // not shown at this size last frame
+  copy.lastSeen = frame_;
+  if (copy.texture) return copy.texture.get();
+  // A size held for a few frames is worth a copy; one that changes every frame (an animated
+  // scale) is drawn scaled each time.
+  if (frame_ - copy.firstSeen < kSteadyFrames) return original;
+  SdlSurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite->Pixels().data()), sprite->Width(),
+                                                        sprite->Height(), 32, sprite->Width() * 4, SDL_PIXELFORMAT_RGBA32));
+  SdlSurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return original;
+  copy.texture.reset(SDL_CreateTextureFromSurface(renderer_, to.get()));
+  if (!copy.texture) return original;
+  SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+  return copy.texture.get();
+}
+
+SDL_Texture* SdlUiRenderer::TurnedTexture(const std::shared_ptr<Sprite>& sprite, const UiFrame::Item& item,
+                                          SDL_Rect& at) {
+  const Affine2& m = item.toScreen;
+  const float h = static_cast<float>(height_);
+  const Rect screen = m.Bounds(item.rect);
+  const int x0 = static_cast<int>(std::floor(screen.x)), x1 = static_cast<int>(std::ceil(screen.XMax()));
+  const int y0 = static_cast<int>(std::floor(h - screen.YMax())), y1 = static_cast<int>(std::ceil(h - screen.y));
+  at = {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};  // a pixel more each side for the faded edge
+  auto q = [](float v) { return static_cast<int64_t>(std::llround(static_cast<double>(v) * 1024)); };
+  const TurnedKey key{sprite.get(), {q(m.a), q(m.b), q(m.c), q(m.d), q(m.tx), q(m.ty), q(item.rect.x), q(item.rect.y),
+                                     q(item.rect.width), q(item.rect.height)}};
+  auto [it, fresh] = turned_.try_emplace(key);
+  ShownCopy& copy = it->second;
+  if (fresh || copy.sprite.lock() != sprite) copy = {sprite, nullptr, frame_, frame_};
+  if (copy.lastSeen + 1 < frame_) copy.firstSeen = frame_;
+  copy.lastSeen = frame_;
+  if (copy.texture) return copy.texture.get();
+  // A picture held at one turn for a few frames is drawn once into a texture of its own and
+  // copied from then on; one that turns or moves every frame is blitted each time.
+  if (frame_ - copy.firstSeen < kSteadyFrames || at.w <= 0 || at.h <= 0) return nullptr;
+  SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return nullptr;
+  // The same picture in the small surface's own screen points (y up from its bottom).
+  const Affine2 toSurface =
+      Affine2::Translate({static_cast<float>(-at.x), static_cast<float>(at.h + at.y) - h}) * m;
+  SdlTurnedBlit::Draw(*surface, {0, 0, at.w, at.h}, TurnedSource(sprite, item), toSurface, item.rect, {1, 1, 1, 1},
+                      false);
+  copy.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!copy.texture) return nullptr;
+  SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
+  return copy.texture.get();
+}
+
 void SdlUiRenderer::Evict() {
+  std::erase_if(turned_, [this](const auto& e) {
+    const ShownCopy& copy = e.second;
+    return copy.sprite.expired() || frame_ - copy.lastSeen > (copy.texture ? kKeepSpriteFrames : kSteadyFrames);
+  });
+  std::erase_if(shown_, [this](const auto& e) {
+    const ShownCopy& copy = e.second;
+    return copy.sprite.expired() || frame_ - copy.lastSeen > (copy.texture ? kKeepSpriteFrames : kSteadyFrames);
+  });
   std::erase_if(scaled_, [this](const auto& e) {
     return e.second.sprite.expired() || frame_ - e.second.used > kKeepLineFrames;
   });

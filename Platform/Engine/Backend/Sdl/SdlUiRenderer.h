@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ class SdlUiRenderer {
 
   // Onto the renderer's current target, `height` pixels high (screen y grows upwards).
   void Draw(const UiFrame& frame, int height);
-  size_t CachedTextures() const { return sprites_.size() + lines_.size(); }
+  size_t CachedTextures() const { return sprites_.size() + lines_.size() + shown_.size() + turned_.size(); }
 
  private:
   struct SpriteTexture {
@@ -66,6 +67,31 @@ class SdlUiRenderer {
     uint64_t used = 0;
   };
 
+  struct ShownCopy {
+    std::weak_ptr<const Sprite> sprite;
+    SdlTexturePtr texture;
+    uint64_t firstSeen = 0;  // of the current run of frames at this size
+    uint64_t lastSeen = 0;
+  };
+
+  // The texture to draw a straight picture with at `width` x `height` pixels: a copy made at
+  // that size once it has held for a few frames, else the picture's own.
+  SDL_Texture* ShownTexture(const std::shared_ptr<Sprite>& sprite, SDL_Texture* original, int width, int height);
+  struct TurnedKey {
+    const Sprite* sprite;
+    std::array<int64_t, 10> map;  // the screen map and the local rect, in 1/1024ths
+    bool operator==(const TurnedKey&) const = default;
+  };
+  struct TurnedKeyHash {
+    size_t operator()(const TurnedKey& k) const {
+      size_t h = std::hash<const void*>()(k.sprite);
+      for (int64_t v : k.map) h = h * 1099511628211u ^ std::hash<int64_t>()(v);
+      return h;
+    }
+  };
+
+  // A turned picture held still for a few frames, drawn once: the texture and where it goes.
+  SDL_Texture* TurnedTexture(const std::shared_ptr<Sprite>& sprite, const UiFrame::Item& item, SDL_Rect& at);
   SdlTurnedBlit::Source TurnedSource(const std::shared_ptr<Sprite>& sprite, const UiFrame::Item& item);
   void DrawImage(const Image& image, const UiFrame::Item& item);
   void DrawText(const Text& text, const UiFrame::Item& item);
@@ -86,6 +112,8 @@ class SdlUiRenderer {
   std::unordered_map<const Sprite*, SpriteTexture> sprites_;
   std::unordered_map<std::string, LineTexture> lines_;
   std::unordered_map<ScaledKey, ScaledPixels, ScaledKeyHash> scaled_;
+  std::unordered_map<ScaledKey, ShownCopy, ScaledKeyHash> shown_;
+  std::unordered_map<TurnedKey, ShownCopy, TurnedKeyHash> turned_;
 };
 
 }  // namespace engine

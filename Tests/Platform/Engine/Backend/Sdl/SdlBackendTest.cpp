@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cmath>
 
@@ -263,6 +264,32 @@ TEST(SdlBackend, ATurnedPictureIsDrawnTurnedAndClipped) {
   EXPECT_TRUE(near(270, 918, 0xFF0000u));  // was top left
   EXPECT_TRUE(near(360, 918, 0x0000FFu));  // was bottom left, inside the view
   EXPECT_EQ(PixelAt(shot, 400, 930), kBackground);  // was bottom right, beyond the view
+}
+
+TEST(SdlBackend, PicturesHeldStillLookTheSameDrawnFromTheirCopies) {
+  SdlScene s;
+  ASSERT_TRUE(s.e->LoadScene("UiShot"));
+  // A half-transparent picture shown larger than it is, straight and turned: the first frame
+  // draws them scaled and blitted, later ones from copies made at their shown size and turn.
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      rgba.insert(rgba.end(), {static_cast<uint8_t>(x * 32), static_cast<uint8_t>(y * 32), 200, static_cast<uint8_t>(120 + x * 16)});
+  auto sprite = engine::Sprite::FromPixels(8, 8, std::move(rgba));
+  for (float angle : {0.0f, 30.0f}) {
+    Object* picture = s.e->CreateObject("Picture", &s.Find("Canvas"));
+    picture->Rect().sizeDelta = {150, 110};
+    picture->SetAnchoredPosition({angle == 0 ? -150.0f : 150.0f, -300});
+    picture->SetLocalEulerAngles({0, 0, angle});
+    picture->AddComponent<engine::Image>()->SetSprite(sprite);
+  }
+  s.e->Step();
+  const PngFile::Image first = s.Shot("held-first");
+  for (int i = 0; i < 4; ++i) s.e->Step();
+  const PngFile::Image later = s.Shot("held-later");
+  int worst = 0;
+  for (size_t i = 0; i < first.rgba.size(); ++i) worst = std::max(worst, std::abs(first.rgba[i] - later.rgba[i]));
+  EXPECT_LE(worst, 3);
 }
 
 TEST(SdlBackend, NoScreenshotBeforeTheFirstFrame) {
