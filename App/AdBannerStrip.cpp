@@ -17,8 +17,7 @@ constexpr float kUnitsPerDp = 2.0f;
 void AdBannerStrip::Awake() {
   engine::Object* strip = GetEngine().CreateObject("AdBanner", &Owner());
   auto* back = strip->AddComponent<engine::Image>();
-  back->SetColor({0.93f, 0.93f, 0.9f, 1});
-  back->SetRaycastTarget(false);
+  back->SetColor({0.93f, 0.93f, 0.9f, 1});  // a banner takes the taps on it, as a phone's ad view does
   engine::Object* label = GetEngine().CreateObject("Label", strip);
   label->Rect().anchorMin = {0, 0};
   label->Rect().anchorMax = {1, 1};

@@ -8,7 +8,10 @@
 
 #include "App/AdBannerStrip.h"
 #include "App/AdPlaceholderScreen.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/EventSystem.h"
+#include "Platform/Engine/UI/Image.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
@@ -70,6 +73,28 @@ TEST_F(AdPlaceholderTest, TheStripShowsWhileTheNewestBannerIsVisibleAndHoldsAnAd
   view->Destroy();
   e.Step();
   EXPECT_FALSE(strip->IsShown());
+}
+
+TEST_F(AdPlaceholderTest, ATapOnTheBannerStaysOnItAndReachesNothingUnderIt) {
+  engine::Object* canvas = e->CreateObject("Game");
+  canvas->AddComponent<engine::Canvas>();
+  engine::Object* button = e->CreateObject("Button", canvas);
+  button->Rect().anchorMin = {0, 0};
+  button->Rect().anchorMax = {1, 0};
+  button->Rect().pivot = {0.5f, 0};
+  button->Rect().sizeDelta = {0, 300};
+  button->AddComponent<engine::Image>();
+  int clicks = 0;
+  button->AddComponent<engine::Button>()->AddListener([&clicks] { ++clicks; });
+  auto view = e.Ads().CreateBanner("unit", ads::AdSize::PortraitAnchoredAdaptive(320), ads::AdPosition::Bottom);
+  view->Load({});
+  e.Step(2);
+  ASSERT_TRUE(strip->IsShown());
+  e.Tap("AdsPlaceholder/AdBanner");
+  EXPECT_EQ(clicks, 0);
+  e.Headless().Tap({320, 250});  // above the strip
+  e.Step();
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

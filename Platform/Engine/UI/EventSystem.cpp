@@ -19,6 +19,7 @@ const char* HookName(PointerEventType type) {
     case PointerEventType::BeginDrag: return "OnBeginDrag";
     case PointerEventType::Drag: return "OnDrag";
     case PointerEventType::EndDrag: return "OnEndDrag";
+    case PointerEventType::Scroll: return "OnScroll";
   }
   return "?";
 }
@@ -38,6 +39,7 @@ void Deliver(PointerHandler& h, PointerEventType type, PointerEventData& data) {
     case PointerEventType::BeginDrag: h.OnBeginDrag(data); break;
     case PointerEventType::Drag: h.OnDrag(data); break;
     case PointerEventType::EndDrag: h.OnEndDrag(data); break;
+    case PointerEventType::Scroll: h.OnScroll(data); break;
   }
 }
 
@@ -98,6 +100,7 @@ void EventSystem::Process(const PointerInput::Event& event) {
       if (it == pointers_.end()) return;
       Release(event.pointerId, event.position);
       break;
+    case PointerInput::Event::Kind::Scroll: Scroll(event.position, event.scrollDelta); break;
   }
 }
 
@@ -150,6 +153,16 @@ bool EventSystem::Move(PointerEventData& data, Vec2 position) {
   }
   Send(data.pointerDrag.Get(), PointerEventType::Drag, data);
   return IsActiveAndEnabled();
+}
+
+void EventSystem::Scroll(Vec2 position, Vec2 delta) {
+  UiSystem& ui = GetEngine().UI();
+  ui.LayOut();
+  PointerEventData data;
+  data.position = data.pressPosition = position;
+  data.scrollDelta = delta;
+  data.pointerEnter = ui.HitTest(position);
+  Send(FindHandler(data.pointerEnter.Get(), PointerEventType::Scroll), PointerEventType::Scroll, data);
 }
 
 void EventSystem::Release(int id, Vec2 position) {

@@ -11,7 +11,8 @@
 namespace engine {
 
 // The event dispatch: it updates before every other component and turns the frame's pointer
-// input into down, up, click and drag events on the objects under the pointer. While its
+// input into down, up, click and drag events on the objects under the pointer, and a mouse
+// wheel into a scroll event for the nearest handler of it under the pointer. While its
 // object is hidden (or it is disabled) no pointer input reaches any scene; a press or drag
 // under way when it goes off is dropped without further events. With multi-touch off on the
 // device, only the first pointer down is followed until it is released.
@@ -42,6 +43,7 @@ class EventSystem : public Component {
   // False when a handler switched the dispatch off.
   bool Move(PointerEventData& data, Vec2 position);
   void Release(int id, Vec2 position);
+  void Scroll(Vec2 position, Vec2 delta);
 
   int dragThreshold = 10;
   std::map<int, PointerEventData> pointers_;

@@ -14,6 +14,8 @@ struct PointerEventData {
   // The movement of the last move event (the last drag event during a drag).
   Vec2 delta{};
   Vec2 pressPosition{};
+  // A scroll event's wheel notches: x to the right, y away from the user.
+  Vec2 scrollDelta{};
   Ref<Object> pointerEnter;     // what the pointer was over at the last event
   Ref<Object> rawPointerPress;  // what the press hit
   Ref<Object> pointerPress;     // receives up and click

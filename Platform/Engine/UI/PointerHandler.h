@@ -12,6 +12,7 @@ enum class PointerEventType {
   BeginDrag,
   Drag,
   EndDrag,
+  Scroll,
 };
 
 // A component that takes pointer events. The dispatch sends an event to the nearest object,
@@ -29,6 +30,7 @@ class PointerHandler {
   virtual void OnBeginDrag(PointerEventData&) {}
   virtual void OnDrag(PointerEventData&) {}
   virtual void OnEndDrag(PointerEventData&) {}
+  virtual void OnScroll(PointerEventData&) {}
 };
 
 }  // namespace engine

@@ -13,15 +13,18 @@ namespace engine {
 class PointerInput {
  public:
   struct Event {
-    enum class Kind { Press, Move, Release };
+    enum class Kind { Press, Move, Release, Scroll };
     Kind kind;
     int pointerId;
     Vec2 position;  // screen pixels, origin at the bottom left, y up
+    Vec2 scrollDelta{};  // wheel notches: x to the right, y away from the user
   };
 
   void Press(Vec2 position, int pointerId = 0) { queued_.push_back({Event::Kind::Press, pointerId, position}); }
   void Move(Vec2 position, int pointerId = 0) { queued_.push_back({Event::Kind::Move, pointerId, position}); }
   void Release(Vec2 position, int pointerId = 0) { queued_.push_back({Event::Kind::Release, pointerId, position}); }
+  // A mouse wheel turned over the position; no button needs to be down.
+  void Scroll(Vec2 position, Vec2 delta) { queued_.push_back({Event::Kind::Scroll, 0, position, delta}); }
   void Tap(Vec2 position, int pointerId = 0) {
     Press(position, pointerId);
     Release(position, pointerId);

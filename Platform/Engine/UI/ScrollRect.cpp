@@ -46,7 +46,7 @@ Object* ScrollRect::Viewport() const {
 
 bool ScrollRect::HandlesPointer(PointerEventType type) const {
   return type == PointerEventType::InitializePotentialDrag || type == PointerEventType::BeginDrag ||
-         type == PointerEventType::Drag || type == PointerEventType::EndDrag;
+         type == PointerEventType::Drag || type == PointerEventType::EndDrag || type == PointerEventType::Scroll;
 }
 
 bool ScrollRect::LocalCursor(const PointerEventData& e, Vec2& out) const {
@@ -81,6 +81,19 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+  Object* c = content.Get();
+  if (!c || dragging_ || !UpdateBounds()) return;
+  // Turning the wheel away from the user shows what is above (or, on a view that only scrolls
+  // sideways, what is to the left); turning it right shows what is to the right.
+  Vec2 move{-e.scrollDelta.x, -e.scrollDelta.y};
+  if (horizontal && !vertical && std::fabs(e.scrollDelta.y) > std::fabs(e.scrollDelta.x)) move.x = e.scrollDelta.y;
+  Vec2 position = c->AnchoredPosition() + move * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted) position += CalculateOffset(position - c->AnchoredPosition());
+  velocity_ = {};
+  SetContentAnchoredPosition(position);
+}
 
 bool ScrollRect::UpdateBounds() {
   Object* c = content.Get();

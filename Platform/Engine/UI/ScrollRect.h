@@ -13,7 +13,8 @@ namespace engine {
 
 // A scroll view: dragging moves the content rect inside the viewport (the object itself when
 // no viewport is set, which a RectMask usually clips). After a release the content glides on
-// (inertia) and, out of bounds, springs back (elastic) or is held at the edge (clamped).
+// (inertia) and, out of bounds, springs back (elastic) or is held at the edge (clamped). A
+// mouse wheel over it moves the content by scrollSensitivity per notch, kept in bounds.
 // Derived views override the drag handlers and call these to keep the dragging.
 class ScrollRect : public Component, public PointerHandler {
   ENGINE_COMPONENT(ScrollRect)
@@ -36,6 +37,9 @@ class ScrollRect : public Component, public PointerHandler {
   void SetInertia(bool on) { inertia = on; }
   float DecelerationRate() const { return decelerationRate; }
   void SetDecelerationRate(float r) { decelerationRate = r; }
+  // Canvas units per wheel notch.
+  float ScrollSensitivity() const { return scrollSensitivity; }
+  void SetScrollSensitivity(float units) { scrollSensitivity = units; }
 
   // Canvas units per second.
   Vec2 Velocity() const { return velocity_; }
@@ -63,6 +67,7 @@ class ScrollRect : public Component, public PointerHandler {
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  void OnScroll(PointerEventData& e) override;
 
   static void Fields(FieldTable& t) {
     t.Field("content", &ScrollRect::content)
@@ -72,7 +77,8 @@ class ScrollRect : public Component, public PointerHandler {
         .Field("movementType", &ScrollRect::movementType)
         .Field("elasticity", &ScrollRect::elasticity)
         .Field("inertia", &ScrollRect::inertia)
-        .Field("decelerationRate", &ScrollRect::decelerationRate);
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
   }
 
  protected:
@@ -99,6 +105,7 @@ class ScrollRect : public Component, public PointerHandler {
   float elasticity = 0.1f;
   bool inertia = true;
   float decelerationRate = 0.135f;
+  float scrollSensitivity = 60;
 
   Vec2 velocity_{};
   bool dragging_ = false;

@@ -15,6 +15,7 @@ void HeadlessBackend::PollInput(Engine& engine) {
       case Kind::Press: pointer.Press(step.position, step.pointerId); break;
       case Kind::Move: pointer.Move(step.position, step.pointerId); break;
       case Kind::Release: pointer.Release(step.position, step.pointerId); break;
+      case Kind::Scroll: pointer.Scroll(step.position, step.notches); break;
       case Kind::TapObject: {
         Object* target = engine.FindByPath(step.path);
         Vec2 at;

@@ -21,6 +21,8 @@ class HeadlessBackend : public Backend {
   void Press(Vec2 screen, int pointerId = 0) { script_.push_back({Kind::Press, screen, pointerId, {}}); }
   void Move(Vec2 screen, int pointerId = 0) { script_.push_back({Kind::Move, screen, pointerId, {}}); }
   void Release(Vec2 screen, int pointerId = 0) { script_.push_back({Kind::Release, screen, pointerId, {}}); }
+  // A mouse wheel turned over the point by notches (x to the right, y away from the user).
+  void Scroll(Vec2 screen, Vec2 notches) { script_.push_back({Kind::Scroll, screen, 0, {}, notches}); }
   void Tap(Vec2 screen, int pointerId = 0) {
     Press(screen, pointerId);
     Release(screen, pointerId);
@@ -34,12 +36,13 @@ class HeadlessBackend : public Backend {
   void PollInput(Engine& engine) override;
 
  private:
-  enum class Kind { Press, Move, Release, TapObject };
+  enum class Kind { Press, Move, Release, Scroll, TapObject };
   struct Step {
     Kind kind;
     Vec2 position;
     int pointerId;
     std::string path;
+    Vec2 notches{};
   };
 
   float frameTime_;

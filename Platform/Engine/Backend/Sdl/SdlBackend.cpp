@@ -104,6 +104,7 @@ bool SdlBackend::OpenWindow(std::string& error) {
                               0.9f * static_cast<float>(usable.h) / static_cast<float>(options_.height)});
   const int w = std::max(1, static_cast<int>(static_cast<float>(options_.width) * fit));
   const int h = std::max(1, static_cast<int>(static_cast<float>(options_.height) * fit));
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // a fitted screen is filtered, not blocky
   window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
@@ -121,12 +122,18 @@ bool SdlBackend::OpenWindow(std::string& error) {
     return false;
   }
   SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
-  SDL_GetWindowSize(window_.get(), &windowWidth_, &windowHeight_);
+  fit_ = Letterbox(width_, height_);
   return true;
 }
 
 bool SdlBackend::OpenOffscreen(std::string& error) {
-  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32));
+  width_ = options_.width;
+  height_ = options_.height;
+  fit_ = Letterbox(width_, height_);
+  outputWidth_ = windowWidth_ = options_.windowWidth > 0 ? options_.windowWidth : width_;
+  outputHeight_ = windowHeight_ = options_.windowHeight > 0 ? options_.windowHeight : height_;
+  fit_.SetWindow(outputWidth_, outputHeight_);
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, outputWidth_, outputHeight_, 32, SDL_PIXELFORMAT_RGBA32));
   if (!surface_) {
     error = std::string("offscreen surface: ") + SDL_GetError();
     return false;
@@ -136,8 +143,6 @@ bool SdlBackend::OpenOffscreen(std::string& error) {
     error = std::string("offscreen renderer: ") + SDL_GetError();
     return false;
   }
-  width_ = windowWidth_ = options_.width;
-  height_ = windowHeight_ = options_.height;
   return true;
 }
 
@@ -157,17 +162,19 @@ float SdlBackend::FrameTime() {
 }
 
 Vec2 SdlBackend::ToScreen(int x, int y) const {
-  // Window points to drawn pixels (high DPI), and y up from the bottom.
-  const float sx = windowWidth_ > 0 ? static_cast<float>(width_) / static_cast<float>(windowWidth_) : 1.0f;
-  const float sy = windowHeight_ > 0 ? static_cast<float>(height_) / static_cast<float>(windowHeight_) : 1.0f;
-  return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(height_) - (static_cast<float>(y) + 0.5f) * sy};
+  // Window points to drawn pixels (high DPI), then through the fit.
+  const float sx = windowWidth_ > 0 ? static_cast<float>(outputWidth_) / static_cast<float>(windowWidth_) : 1.0f;
+  const float sy = windowHeight_ > 0 ? static_cast<float>(outputHeight_) / static_cast<float>(windowHeight_) : 1.0f;
+  return fit_.ToScreen({(static_cast<float>(x) + 0.5f) * sx, (static_cast<float>(y) + 0.5f) * sy});
 }
 
 void SdlBackend::UpdateSize(Engine& engine) {
   if (!offscreen_) {
-    SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
+    SDL_GetRendererOutputSize(renderer_.get(), &outputWidth_, &outputHeight_);
     SDL_GetWindowSize(window_.get(), &windowWidth_, &windowHeight_);
+    fit_.SetWindow(outputWidth_, outputHeight_);
   }
+  // The screen the game sees never changes size, whatever the window does.
   Device& device = engine.GetDevice();
   if (device.ScreenWidth() != width_ || device.ScreenHeight() != height_) device.SetScreenSize(width_, height_);
 }
@@ -182,15 +189,28 @@ void SdlBackend::PollInput(Engine& engine) {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize(engine);
         break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) pointer.Press(ToScreen(event.button.x, event.button.y));
+      case SDL_MOUSEBUTTONDOWN: {
+        const Vec2 at = ToScreen(event.button.x, event.button.y);
+        if (event.button.button != SDL_BUTTON_LEFT || pressed_ || !fit_.OnScreen(at)) break;
+        pressed_ = true;
+        pointer.Press(at);
         break;
+      }
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) pointer.Release(ToScreen(event.button.x, event.button.y));
+        if (event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
+        pressed_ = false;
+        pointer.Release(fit_.ClampToScreen(ToScreen(event.button.x, event.button.y)));
         break;
       case SDL_MOUSEMOTION:
-        if (event.motion.state & SDL_BUTTON_LMASK) pointer.Move(ToScreen(event.motion.x, event.motion.y));
+        if (pressed_) pointer.Move(fit_.ClampToScreen(ToScreen(event.motion.x, event.motion.y)));
         break;
+      case SDL_MOUSEWHEEL: {
+        const Vec2 at = ToScreen(event.wheel.mouseX, event.wheel.mouseY);
+        if (!fit_.OnScreen(at)) break;
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        pointer.Scroll(at, {event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+        break;
+      }
       default: break;
     }
   }
@@ -198,10 +218,9 @@ void SdlBackend::PollInput(Engine& engine) {
 
 void SdlBackend::Render(Engine& engine) {
   UpdateSize(engine);
-  if (!offscreen_) {
-    int tw = 0, th = 0;
-    if (target_) SDL_QueryTexture(target_.get(), nullptr, nullptr, &tw, &th);
-    if (!target_ || tw != width_ || th != height_) {
+  const bool fitted = Fitted();
+  if (fitted) {
+    if (!target_) {
       target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_));
     }
     if (target_) SDL_SetRenderTarget(renderer_.get(), target_.get());
@@ -209,13 +228,15 @@ void SdlBackend::Render(Engine& engine) {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   ui_->Draw(engine.UI().Frame(), height_);
-  if (!offscreen_) {
-    if (target_) {
-      SDL_SetRenderTarget(renderer_.get(), nullptr);
-      SDL_RenderCopy(renderer_.get(), target_.get(), nullptr, nullptr);
-    }
-    SDL_RenderPresent(renderer_.get());
+  if (fitted && target_) {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());  // the bars
+    const Letterbox::Area view = fit_.Viewport();
+    const SDL_Rect to{view.x, view.y, view.width, view.height};
+    SDL_RenderCopy(renderer_.get(), target_.get(), nullptr, &to);
   }
+  if (!offscreen_) SDL_RenderPresent(renderer_.get());
   drawn_ = true;
 }
 
@@ -225,9 +246,9 @@ bool SdlBackend::ReadPixels(std::vector<uint8_t>& rgba, std::string& error) {
     return false;
   }
   rgba.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
-  if (!offscreen_ && target_) SDL_SetRenderTarget(renderer_.get(), target_.get());
+  if (target_) SDL_SetRenderTarget(renderer_.get(), target_.get());
   const int result = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4);
-  if (!offscreen_ && target_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (target_) SDL_SetRenderTarget(renderer_.get(), nullptr);
   if (result != 0) {
     error = std::string("the frame cannot be read back: ") + SDL_GetError();
     return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Engine/Backend.h"
+#include "Platform/Engine/Backend/Sdl/Letterbox.h"
 #include "Platform/Engine/Backend/Sdl/SdlFontLibrary.h"
 #include "Platform/Engine/Backend/Sdl/SdlHandles.h"
 #include "Platform/Engine/Backend/Sdl/SdlTextMeasurer.h"
@@ -16,9 +17,12 @@ namespace engine {
 
 // SDL2: a portrait window (resizable, high-DPI aware, the mouse as the one pointer) or an
 // offscreen surface drawn by the software renderer with SDL's dummy video and audio drivers.
-// It sets the device's screen size to the pixels it draws, lays out and draws the canvases,
-// measures text with the fonts it draws, writes PNG screenshots of the last frame, and opens
-// the sound device (SdlAudioOutput) that the engine mixes to.
+// The game's screen is a phone's: the pixels the window drew at start, kept for the whole run.
+// A resized window shows it scaled to fit with bars (Letterbox), and the mouse is mapped back
+// through the same fit: a press in a bar touches nothing, and a held button that leaves the
+// screen stays at its edge. It lays out and draws the canvases, measures text with the fonts
+// it draws, writes PNG screenshots of the game's screen, and opens the sound device
+// (SdlAudioOutput) that the engine mixes to.
 // One live backend per process: SDL is process-wide.
 class SdlBackend : public Backend {
  public:
@@ -26,9 +30,12 @@ class SdlBackend : public Backend {
     bool offscreen = false;
     // Without a display a window cannot open: go offscreen instead (FellBackToOffscreen).
     bool fallBackToOffscreen = true;
-    // The offscreen surface's size; a window fits this shape to the display.
+    // The offscreen screen's size; a window fits this shape to the display.
     int width = 640;
     int height = 1136;
+    // Offscreen, the size of the window the screen is fitted into (0: the screen's own size).
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::string title = "Tallywick";
     // Seconds per offscreen frame: offscreen time is fixed so that runs repeat exactly.
     float offscreenFrameTime = 1.0f / 60.0f;
@@ -43,8 +50,11 @@ class SdlBackend : public Backend {
 
   bool Offscreen() const { return offscreen_; }
   bool FellBackToOffscreen() const { return fellBack_; }
+  // The game's screen, in pixels.
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Where that screen sits in the window now.
+  const Letterbox& Fit() const { return fit_; }
   SdlFontLibrary& Fonts() { return fonts_; }
 
   float FrameTime() override;
@@ -54,7 +64,8 @@ class SdlBackend : public Backend {
   TextMeasurer* GetTextMeasurer() override { return &measurer_; }
   std::unique_ptr<AudioOutput> OpenAudioOutput() override;
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
-  // The last frame drawn as RGBA rows from the top; empty when nothing was drawn.
+  // The game's screen in the last frame drawn, as RGBA rows from the top; empty when nothing
+  // was drawn.
   bool ReadPixels(std::vector<uint8_t>& rgba, std::string& error);
 
  private:
@@ -62,7 +73,10 @@ class SdlBackend : public Backend {
   bool OpenWindow(std::string& error);
   bool OpenOffscreen(std::string& error);
   void UpdateSize(Engine& engine);
+  // A window point (SDL's mouse coordinates) to a point of the game's screen.
   Vec2 ToScreen(int x, int y) const;
+  // Drawing goes through a texture of the screen's size and is then fitted to the window.
+  bool Fitted() const { return !offscreen_ || fit_.Viewport() != Letterbox::Area{0, 0, width_, height_}; }
 
   Options options_;
   SdlFontLibrary fonts_;
@@ -74,15 +88,19 @@ class SdlBackend : public Backend {
   bool quit_ = false;
   bool vsync_ = false;
   bool drawn_ = false;
+  bool pressed_ = false;  // the left button went down on the screen and is still down
   int width_ = 0;
   int height_ = 0;
-  int windowWidth_ = 0;
+  int outputWidth_ = 0;  // the window's drawn pixels
+  int outputHeight_ = 0;
+  int windowWidth_ = 0;  // the window's points, which mouse events count in
   int windowHeight_ = 0;
+  Letterbox fit_{0, 0};
   uint64_t lastCounter_ = 0;
   SdlWindowPtr window_;
   SdlSurfacePtr surface_;
   SdlRendererPtr renderer_;
-  SdlTexturePtr target_;  // a window's frame, kept so that a screenshot can read it back
+  SdlTexturePtr target_;  // the game's screen, kept so that a screenshot can read it back
   std::unique_ptr<SdlUiRenderer> ui_;
 };
 

@@ -67,6 +67,44 @@ TEST_F(ScrollTest, DraggingMovesTheContentThenItGlidesUntilStopped) {
   EXPECT_EQ(Y(), stopped);
 }
 
+TEST_F(ScrollTest, TheWheelOverTheViewMovesItsContentANotchAtATimeAndNoFurtherThanTheEnds) {
+  const Vec2 overContent{320, 600}, outside{100, 100};
+  e.Headless().Scroll(overContent, {0, -1});  // towards the user: what is below comes up
+  e.Step();
+  EXPECT_FLOAT_EQ(Y(), 60);
+  e.Headless().Scroll(outside, {0, -1});
+  e.Step();
+  EXPECT_FLOAT_EQ(Y(), 60) << "a wheel beside the view moves nothing";
+
+  e.Headless().Scroll(overContent, {0, -10});
+  e.Step(30);
+  EXPECT_FLOAT_EQ(Y(), 400) << "held at the bottom end, without a spring past it";
+  e.Headless().Scroll(overContent, {0, 2.5f});
+  e.Step();
+  EXPECT_FLOAT_EQ(Y(), 250);
+  e.Headless().Scroll(overContent, {0, 100});
+  e.Step();
+  EXPECT_FLOAT_EQ(Y(), 0);
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+}
+
+TEST_F(ScrollTest, ASidewaysViewTakesTheWheelsTurnAsSideways) {
+  content->Rect().anchorMin = {0, 0};
+  content->Rect().anchorMax = {0, 1};
+  content->Rect().pivot = {0, 0.5f};
+  content->Rect().sizeDelta = {600, 0};
+  scroll->SetHorizontal(true);
+  scroll->SetVertical(false);
+  e.Step();
+  e.Headless().Scroll({320, 568}, {0, -1});  // towards the user: what is to the right comes in
+  e.Step();
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -60);
+  e.Headless().Scroll({320, 568}, {-0.5f, 0});  // a tilt to the left
+  e.Step();
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -30);
+  EXPECT_FLOAT_EQ(Y(), 0);
+}
+
 TEST_F(ScrollTest, ClampedContentStopsAtTheEdge) {
   scroll->SetMovementType(ScrollRect::MovementType::Clamped);
   Drag({0, -80}, 4);

@@ -13,6 +13,7 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectMask.h"
+#include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiSystem.h"
 #include "Tests/Support/TempDir.h"
@@ -161,6 +162,107 @@ TEST(SdlBackend, MouseEventsLandWhereTheyAreDrawn) {
     s.e->Step();
   }
   EXPECT_EQ(clicks, 1);
+}
+
+// A window mouse event at a point of the game's screen (pixels from the top left), as the
+// letterbox shows that point in the window.
+SDL_Event MouseAt(Uint32 type, const SdlBackend& sdl, engine::Vec2 pixel) {
+  const engine::Letterbox::Area view = sdl.Fit().Viewport();
+  const float scale = sdl.Fit().Scale();
+  const int x = view.x + static_cast<int>(pixel.x * scale), y = view.y + static_cast<int>(pixel.y * scale);
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEWHEEL) {
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
+  } else if (type == SDL_MOUSEMOTION) {
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  return event;
+}
+
+TEST(SdlBackend, AWideWindowKeepsThePhoneScreenAndMapsTheMouseThroughItsFit) {
+  SdlBackend::Options options;
+  options.windowWidth = 1200;
+  options.windowHeight = 700;
+  SdlScene s(options);
+  ASSERT_TRUE(s.e->LoadScene("UiShot"));
+  int clicks = 0;
+  s.Find("Canvas/Button").GetComponent<engine::Button>()->AddListener([&clicks] { ++clicks; });
+  s.e->Step();
+  EXPECT_EQ(s.e->GetDevice().ScreenWidth(), 640);
+  EXPECT_EQ(s.e->GetDevice().ScreenHeight(), 1136);
+  EXPECT_EQ(s.Shot("fitted").width, 640) << "a screenshot is the game's screen, not the window";
+  const Rect r = s.PixelRect(s.Find("Canvas/Button"));
+  const engine::Vec2 onButton{r.x + r.width / 2, r.y + r.height / 2};
+  auto push = [&](SDL_Event event) { SDL_PushEvent(&event); };
+
+  push(MouseAt(SDL_MOUSEBUTTONDOWN, *s.sdl, onButton));
+  push(MouseAt(SDL_MOUSEBUTTONUP, *s.sdl, onButton));
+  s.e->Step();
+  EXPECT_EQ(clicks, 1);
+
+  // Pressed in the bar left of the screen, released on the button: no touch began.
+  SDL_Event inBar = MouseAt(SDL_MOUSEBUTTONDOWN, *s.sdl, onButton);
+  inBar.button.x = 20;
+  push(inBar);
+  push(MouseAt(SDL_MOUSEBUTTONUP, *s.sdl, onButton));
+  s.e->Step();
+  EXPECT_EQ(clicks, 1);
+
+  // Pressed on the button and released beyond the window's edge: no click, and the touch has
+  // ended, so the next one clicks.
+  push(MouseAt(SDL_MOUSEBUTTONDOWN, *s.sdl, onButton));
+  SDL_Event away = MouseAt(SDL_MOUSEMOTION, *s.sdl, onButton);
+  away.motion.x = -300;
+  push(away);
+  SDL_Event releasedAway = MouseAt(SDL_MOUSEBUTTONUP, *s.sdl, onButton);
+  releasedAway.button.x = -300;
+  push(releasedAway);
+  s.e->Step();
+  EXPECT_EQ(clicks, 1);
+  push(MouseAt(SDL_MOUSEBUTTONDOWN, *s.sdl, onButton));
+  push(MouseAt(SDL_MOUSEBUTTONUP, *s.sdl, onButton));
+  s.e->Step();
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST(SdlBackend, TheWheelScrollsTheViewUnderTheMouse) {
+  SdlBackend::Options options;
+  options.windowWidth = 400;
+  options.windowHeight = 900;
+  SdlScene s(options);
+  ASSERT_TRUE(s.e->LoadScene("UiShot"));
+  Object& view = s.Find("Canvas/Picture");
+  Object* content = s.e->CreateObject("Content", &view);
+  content->Rect().sizeDelta = {0, 1000};
+  content->Rect().anchorMin = {0, 1};
+  content->Rect().anchorMax = {1, 1};
+  content->Rect().pivot = {0.5f, 1};
+  auto* scroll = view.AddComponent<engine::ScrollRect>();
+  scroll->SetContent(content);
+  scroll->SetHorizontal(false);
+  s.e->Step();
+  const Rect r = s.PixelRect(view);
+
+  SDL_Event wheel = MouseAt(SDL_MOUSEWHEEL, *s.sdl, {r.x + r.width / 2, r.y + r.height / 2});
+  wheel.wheel.preciseY = -2;
+  SDL_PushEvent(&wheel);
+  SDL_Event flipped = wheel;
+  flipped.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  flipped.wheel.preciseY = -1;  // a natural-scrolling wheel turned the other way
+  SDL_PushEvent(&flipped);
+  SDL_Event beside = MouseAt(SDL_MOUSEWHEEL, *s.sdl, {r.x - 20, r.y + r.height / 2});
+  beside.wheel.preciseY = -1;
+  SDL_PushEvent(&beside);
+  s.e->Step();
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 2 * scroll->ScrollSensitivity() - scroll->ScrollSensitivity());
 }
 
 TEST(SdlBackend, FreeTypeWidthsAreThoseOfTheDrawnFont) {
