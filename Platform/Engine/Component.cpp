@@ -3,6 +3,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Engine/ThreadCheck.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ Component::~Component() { EndRoutines(); }
 Engine& Component::GetEngine() const { return object_->GetEngine(); }
 
 void Component::SetEnabled(bool enabled) {
+  if (IsAlive()) RequireMainThread(GetEngine(), "Component::SetEnabled");
   if (enabled_ == enabled || !IsAlive()) return;
   enabled_ = enabled;
   if (!awoken_ || !object_->ActiveInHierarchy()) return;
@@ -26,6 +28,7 @@ void Component::SetEnabled(bool enabled) {
 bool Component::IsActiveAndEnabled() const { return IsAlive() && enabled_ && object_->ActiveInHierarchy(); }
 
 RoutineRef Component::StartRoutine(Routine routine) {
+  RequireMainThread(GetEngine(), "Component::StartRoutine");
   if (!routine) return {};
   if (!IsAlive() || !object_->ActiveInHierarchy()) {
     Log::Warning("routine not started: " + object_->Path() + " is hidden or destroyed");

@@ -10,6 +10,7 @@
 #include "Platform/Engine/ObjectCloner.h"
 #include "Platform/Engine/SceneAsset.h"
 #include "Platform/Engine/TemplateBuilder.h"
+#include "Platform/Engine/ThreadCheck.h"
 #include "Platform/Engine/UI/UiSystem.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ Scene& Engine::SceneForNewRoot() {
 }
 
 Object* Engine::Place(std::unique_ptr<Object> object, Object* parent) {
+  RequireMainThread(*this, "creating an object");
   Object* o = object.get();
   if (parent && parent->IsAlive()) {
     o->parent_ = parent;
@@ -109,12 +111,14 @@ void Engine::Register(Component* component) {
 }
 
 void Engine::Destroy(Object* object) {
+  RequireMainThread(*this, "Engine::Destroy");
   if (!object || !object->IsAlive() || object->pendingDestroy_) return;
   object->pendingDestroy_ = true;
   destroyObjects_.emplace_back(object);
 }
 
 void Engine::Destroy(Component* component) {
+  RequireMainThread(*this, "Engine::Destroy");
   if (!component || !component->IsAlive() || component->pendingDestroy_) return;
   component->pendingDestroy_ = true;
   destroyComponents_.emplace_back(component);
@@ -165,6 +169,7 @@ std::unique_ptr<Object> Engine::Detach(Object* object) {
 }
 
 void Engine::DestroyImmediate(Object* object) {
+  RequireMainThread(*this, "Engine::DestroyImmediate");
   if (!object || !object->IsAlive()) return;
   // Hooks first, while the object is still in the tree; a hook that destroys it again is a no-op.
   object->pendingDestroy_ = true;
@@ -173,6 +178,7 @@ void Engine::DestroyImmediate(Object* object) {
 }
 
 void Engine::DestroyImmediate(Component* component) {
+  RequireMainThread(*this, "Engine::DestroyImmediate");
   if (!component || !component->IsAlive()) return;
   TeardownComponent(component);
   auto& list = component->object_->components_;
@@ -269,6 +275,7 @@ Scene* Engine::BuildScene(std::string_view name, std::string& error) {
 }
 
 bool Engine::LoadScene(std::string_view name) {
+  RequireMainThread(*this, "Engine::LoadScene");
   std::string error;
   if (!BuildScene(name, error)) {
     Log::Error(error);
@@ -278,6 +285,7 @@ bool Engine::LoadScene(std::string_view name) {
 }
 
 AsyncOperation Engine::LoadSceneAsync(std::string_view name) {
+  RequireMainThread(*this, "Engine::LoadSceneAsync");
   std::string key;
   if (!ContentStore::Normalise(std::string(kSceneFolder) + std::string(name), key) ||
       !content_.Exists(key, SceneAsset::kExtension)) {
@@ -291,6 +299,7 @@ AsyncOperation Engine::LoadSceneAsync(std::string_view name) {
 }
 
 AsyncOperation Engine::UnloadSceneAsync(std::string_view name) {
+  RequireMainThread(*this, "Engine::UnloadSceneAsync");
   if (!GetScene(name)) {
     std::string error = "scene \"" + std::string(name) + "\" is not loaded";
     Log::Error(error);
@@ -418,6 +427,7 @@ void Engine::FreeDestroyed() {
 }
 
 void Engine::RunFrame(float deltaTime) {
+  RequireMainThread(*this, "a frame");
   if (stepping_) throw std::logic_error("Engine::RunFrame is not re-entrant");
   stepping_ = true;
   // 1. time, input, completed operations

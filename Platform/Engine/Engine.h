@@ -68,6 +68,8 @@ class Engine {
   SingletonRegistry& Singletons() { return singletons_; }
   // Work posted from any thread runs at the start of the next frame.
   MainThreadQueue& MainThread() { return mainThread_; }
+  // True on the thread that made the engine and steps its frames.
+  bool IsMainThread() const { return mainThread_.IsMainThread(); }
   Backend* GetBackend() const { return backend_.get(); }
   // Canvases, layout, hit tests, pointer input and text measurement.
   UiSystem& UI() { return *ui_; }

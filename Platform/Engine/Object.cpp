@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/ThreadCheck.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ std::string Object::Path() const {
 }
 
 void Object::SetActive(bool active) {
+  RequireMainThread(*engine_, "Object::SetActive");
   if (activeSelf_ == active || !IsAlive()) return;
   activeSelf_ = active;
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
@@ -78,6 +80,7 @@ Scene* Object::GetScene() const {
 }
 
 void Object::SetParent(Object* parent) {
+  RequireMainThread(*engine_, "Object::SetParent");
   if (parent == parent_ && (parent || scene_)) return;
   if (!IsAlive() || (parent && !parent->IsAlive())) return;
   if (parent && (parent == this || parent->IsDescendantOf(this))) {
@@ -119,6 +122,7 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
+  RequireMainThread(*engine_, "Object::SetSiblingIndex");
   auto& list = parent_ ? parent_->children_ : scene_ ? scene_->roots_ : children_;
   if (&list == &children_) return;
   int from = IndexIn(list, this);
@@ -164,6 +168,7 @@ Component* Object::AddComponent(std::string_view typeName) {
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {
+  RequireMainThread(*engine_, "adding a component");
   Component* c = component.get();
   c->object_ = this;
   engine_->Register(c);

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Scheduler.h"
+#include "Platform/Engine/ThreadCheck.h"
 
 namespace engine {
 
@@ -70,7 +71,10 @@ bool RoutineRef::IsDone() const {
 }
 
 void RoutineRef::Stop() const {
-  if (auto s = state_.lock()) s->scheduler->Kill(s);
+  auto s = state_.lock();
+  if (!s) return;
+  if (!s->owners.empty()) RequireMainThread(s->owners.front()->GetEngine(), "RoutineRef::Stop");
+  s->scheduler->Kill(s);
 }
 
 bool RoutineRef::Awaiter::await_ready() const noexcept {

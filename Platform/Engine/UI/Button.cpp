@@ -3,6 +3,7 @@
 namespace engine {
 
 void Button::Click() {
+  RequireMainThread(GetEngine(), "Button::Click");
   if (!interactable || !IsActiveAndEnabled()) return;
   onClick_.Invoke(*this, "onClick");
 }

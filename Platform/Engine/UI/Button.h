@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/ThreadCheck.h"
 #include "Platform/Engine/UI/PointerHandler.h"
 #include "Platform/Engine/UI/UiEvent.h"
 
@@ -20,8 +21,14 @@ class Button : public Component, public PointerHandler {
   bool Interactable() const { return interactable; }
   void SetInteractable(bool on) { interactable = on; }
 
-  ListenerId AddListener(std::function<void()> listener) { return onClick_.AddListener(std::move(listener)); }
-  bool RemoveListener(ListenerId id) { return onClick_.RemoveListener(id); }
+  ListenerId AddListener(std::function<void()> listener) {
+    RequireMainThread(GetEngine(), "Button::AddListener");
+    return onClick_.AddListener(std::move(listener));
+  }
+  bool RemoveListener(ListenerId id) {
+    RequireMainThread(GetEngine(), "Button::RemoveListener");
+    return onClick_.RemoveListener(id);
+  }
   void RemoveAllListeners() { onClick_.RemoveAllListeners(); }
   size_t ListenerCount() const { return onClick_.ListenerCount(); }
   // What a click does: the listeners run, when the button is interactable and enabled on a

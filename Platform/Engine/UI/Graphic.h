@@ -4,6 +4,7 @@
 #include "Platform/Engine/Colorable.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/ThreadCheck.h"
 
 namespace engine {
 
@@ -16,7 +17,10 @@ class Graphic : public Component, public Colorable {
   virtual Kind GraphicKind() const = 0;
 
   Color GetColor() const override { return color; }
-  void SetColor(Color c) override { color = c; }
+  void SetColor(Color c) override {
+    RequireMainThread(GetEngine(), "Graphic::SetColor");
+    color = c;
+  }
   bool RaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool on) { raycastTarget = on; }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/ThreadCheck.h"
 #include "Platform/Engine/UI/Graphic.h"
 
 namespace engine {
@@ -30,7 +31,10 @@ class Text : public Graphic {
   Kind GraphicKind() const override { return Kind::Text; }
 
   const std::string& GetText() const { return text; }
-  void SetText(std::string value) { text = std::move(value); }
+  void SetText(std::string value) {
+    RequireMainThread(GetEngine(), "Text::SetText");
+    text = std::move(value);
+  }
   // "" is the default font.
   const std::string& Font() const { return font; }
   void SetFont(std::string name) { font = std::move(name); }

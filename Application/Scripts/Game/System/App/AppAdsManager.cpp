@@ -11,6 +11,21 @@ namespace {
 
 void OnInitializeCompleted(const ads::AdsService::InitializationStatus&) {}
 
+// The consent module may answer on a thread of its own; the game goes on with its answer on
+// the main loop. Made on the main loop.
+ads::ConsentModule::Done OnMainLoop(ads::ConsentModule::Done answer_) {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  if (!e) return answer_;
+  engine::MainThreadQueue& mainLoop = e->MainThread();
+  return [&mainLoop, answer_](std::optional<ads::FormError> error_) {
+    if (mainLoop.IsMainThread()) {
+      answer_(std::move(error_));
+    } else {
+      mainLoop.Post([answer_, error_] { answer_(error_); });
+    }
+  };
+}
+
 }  // namespace
 
 ads::AdsService* AppAdsManager::Service() {
@@ -34,7 +49,7 @@ engine::Routine AppAdsManager::consentStep(std::shared_ptr<Flags> flags_, std::w
     auto answer = [flags_, service_](std::optional<ads::FormError> error_) {
       OnConsentInfoUpdated(flags_, service_, std::move(error_));
     };
-    service->Consent().Update(parameters, std::move(answer));
+    service->Consent().Update(parameters, OnMainLoop(std::move(answer)));
   }
   co_await engine::NextFrame{};
 }
@@ -44,13 +59,14 @@ void AppAdsManager::OnConsentInfoUpdated(std::shared_ptr<Flags> flags_, std::wea
   if (error_) return;
   auto service = service_.lock();
   if (!service) return;
-  service->Consent().LoadAndShowFormIfRequired([flags_, service_](std::optional<ads::FormError> formError_) {
-    OnConsentFormDismissed(flags_, service_, std::move(formError_));
-  });
+  service->Consent().LoadAndShowFormIfRequired(
+      OnMainLoop([flags_, service_](std::optional<ads::FormError> formError_) {
+        OnConsentFormDismissed(flags_, service_, std::move(formError_));
+      }));
 }
 
-// May run off the main loop: it does what the singleton's Initialize does without reaching
-// for the singleton, which lives in the engine's registry.
+// May run after the manager is gone: it does what the singleton's Initialize does without
+// reaching for the singleton, which lives in the engine's registry.
 void AppAdsManager::OnConsentFormDismissed(std::shared_ptr<Flags> flags_, std::weak_ptr<ads::AdsService> service_,
                                            std::optional<ads::FormError> error_) {
   auto service = service_.lock();

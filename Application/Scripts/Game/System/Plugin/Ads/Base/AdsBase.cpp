@@ -7,15 +7,14 @@
 
 namespace {
 
-// Runs a copy: an action may replace itself while it runs.
-template <class F, class... Args>
-void Run(const F& action_, Args... args_) {
-  if (F copy = action_) copy(args_...);
+engine::MainThreadQueue* MainLoop() {
+  auto* e = engine::Engine::CurrentOrNull();
+  return e ? &e->MainThread() : nullptr;
 }
 
 }  // namespace
 
-AdsBase::AdsBase() : state_(std::make_shared<State>()) {}
+AdsBase::AdsBase() : state_(std::make_shared<State>(MainLoop())) {}
 
 // Handlers may still hold the state; the screen's actions go here, on the main loop.
 AdsBase::~AdsBase() {
@@ -99,14 +98,38 @@ void AdsBase::SetOnFailed(FailedAction value_) {
   state_->onFailed = std::move(value_);
 }
 
+void AdsBase::State::Hand(const Action& action_) {
+  // A copy: an action may replace itself while it runs.
+  Action copy = action_;
+  if (!copy) return;
+  if (!mainLoop || mainLoop->IsMainThread()) {
+    copy();
+    return;
+  }
+  mainLoop->Post([weak = weak_from_this(), ad = attached, copy] {
+    auto state = weak.lock();
+    if (!state) return;
+    {
+      std::lock_guard lock(state->gate);
+      if (state->attached != ad) return;
+    }
+    copy();
+  });
+}
+
+void AdsBase::State::Hand(const FailedAction& action_, int32_t code_) {
+  if (!action_) return;
+  Hand(Action([action_, code_] { action_(code_); }));
+}
+
 void AdsBase::State::Loaded() {
   SetStatus(LoadStatus::Success);
-  Run(onLoaded);
+  Hand(onLoaded);
 }
 
 void AdsBase::State::Failed() {
   SetStatus(LoadStatus::Failed);
-  Run(onFailed, FailedCode);
+  Hand(onFailed, FailedCode);
 }
 
 void AdsBase::State::Delivered(std::shared_ptr<ads::FullScreenAd> ad_, bool failed_) {
@@ -123,20 +146,20 @@ void AdsBase::State::Delivered(std::shared_ptr<ads::FullScreenAd> ad_, bool fail
 // A close without a show pending (a duplicate, or one after a failure) is not a second close.
 void AdsBase::State::Closed() {
   if (!std::exchange(showPending, false)) return;
-  Run(onClose);
+  Hand(onClose);
 }
 
 void AdsBase::State::ShowFailed() {
   if (!std::exchange(showPending, false)) return;
   SetStatus(LoadStatus::Failed);
-  Run(onFailed, FailedCode);
-  Run(onClose);
+  Hand(onFailed, FailedCode);
+  Hand(onClose);
 }
 
 void AdsBase::State::CannotShow() {
   showPending = false;
   SetStatus(LoadStatus::Failed);
-  Run(onClose);
+  Hand(onClose);
 }
 
 void AdsBase::State::Detach() {

@@ -15,11 +15,15 @@
 namespace ads {
 class AdsService;
 }
+namespace engine {
+class MainThreadQueue;
+}
 
 // Base of the ad wrappers: the screens' actions, the two consent flags copied in by the ads
 // manager, and one load status. A plain object, used on the main loop; the service may answer
-// on a thread of its own, so its handlers reach a shared state, never the wrapper. Once Release
-// returns, nothing the released ad still reports changes the status or runs an action.
+// on a thread of its own, so its handlers reach a shared state, never the wrapper. The screens'
+// actions run on the main loop only: an answer from another thread posts them there. Once
+// Release returns, nothing the released ad still reports changes the status or runs an action.
 class AdsBase : public IAds, public IAdsEvent {
  public:
   enum class LoadStatus : int32_t { None = 0, Success = 1, Failed = 2 };
@@ -68,6 +72,9 @@ class AdsBase : public IAds, public IAdsEvent {
   // them nothing to touch. The gate lets one handler run at a time and makes Release wait for
   // one that is running; it is recursive because the service may answer inside the asking call.
   struct State : std::enable_shared_from_this<State> {
+    explicit State(engine::MainThreadQueue* mainLoop_) : mainLoop(mainLoop_) {}
+
+    engine::MainThreadQueue* const mainLoop;  // none without an engine: actions run where reported
     mutable std::recursive_mutex gate;
     std::atomic<LoadStatus> status{LoadStatus::None};
     uint64_t attached = 0;     // the ad whose reports count; Release moves it on
@@ -92,6 +99,10 @@ class AdsBase : public IAds, public IAdsEvent {
     }
 
     void SetStatus(LoadStatus status_) { status.store(status_, std::memory_order_release); }
+    // Runs one of the screen's actions now when this is the main loop, else posts it there to
+    // run if the ad it came from is still attached then. Under the gate.
+    void Hand(const Action& action_);
+    void Hand(const FailedAction& action_, int32_t code_);
     void Loaded();
     void Failed();
     // A full-screen load's answer: the ad, or none and an error.

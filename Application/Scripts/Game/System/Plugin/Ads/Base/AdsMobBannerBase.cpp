@@ -20,9 +20,7 @@ void AdsMobBannerBase::Init() {
     _bannerView->SetOnLoaded(state_->Guard<>([](State& s) { s.Loaded(); }));
     _bannerView->SetOnLoadFailed(state_->Guard<const ads::AdError&>([](State& s, const ads::AdError&) { s.Failed(); }));
     // What the banner opened full screen was closed; no show of ours was pending.
-    _bannerView->SetOnFullScreenContentClosed(state_->Guard<>([](State& s) {
-      if (Action close = s.onClose) close();
-    }));
+    _bannerView->SetOnFullScreenContentClosed(state_->Guard<>([](State& s) { s.Hand(s.onClose); }));
   }
   state_->SetStatus(LoadStatus::None);
 }

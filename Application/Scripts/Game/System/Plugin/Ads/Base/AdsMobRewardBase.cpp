@@ -6,7 +6,5 @@ void AdsMobRewardBase::request(ads::AdsService& service_, const ads::AdRequest& 
 
 void AdsMobRewardBase::show(ads::RewardedAd& ad_) {
   // The reward's own data is not read.
-  ad_.Show(state_->Guard<const ads::Reward&>([](State& s, const ads::Reward&) {
-    if (Action complete = s.onComplete) complete();
-  }));
+  ad_.Show(state_->Guard<const ads::Reward&>([](State& s, const ads::Reward&) { s.Hand(s.onComplete); }));
 }

@@ -3,7 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobInterstitial.h"
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobReward.h"
@@ -102,6 +105,59 @@ TEST_F(AdsWorkerThreadTest, NoActionRunsOnceReleaseHasReturned) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     e.Step(2);
     EXPECT_EQ(flags->actions.load(), atRelease) << "round " << round;
+  }
+}
+
+// What a screen's action does on a phone: change the object tree. Every one must run on the
+// main loop, whichever thread the service answered on; ThreadSanitizer and the engine's own
+// main-thread check would see it otherwise.
+TEST_F(AdsWorkerThreadTest, EveryActionAnAnswerFromTheWorkerHandsBackRunsOnTheMainLoop) {
+  struct Case {
+    const char* name;
+    bool rewarded;
+    std::optional<ads::LoadAnswer> load;
+    std::optional<ShowAnswer> show;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"an interstitial's close", false, std::nullopt, ShowAnswer::Events({ads::ShowEvent::Closed}), {"close"}},
+      {"a rewarded ad's reward and close", true, std::nullopt, ShowAnswer::RewardThenClose(), {"complete", "close"}},
+      {"a failed load", false, ads::LoadAnswer::Failure().At(Timing::OnWorker()), std::nullopt, {"failed"}},
+  };
+  const std::thread::id mainThread = std::this_thread::get_id();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Object* screen = e->CreateObject(std::string("Screen ") + c.name);
+    std::vector<std::string> ran;
+    int offMain = 0;
+    auto note = [&, screen](const std::string& what) {
+      if (std::this_thread::get_id() != mainThread) ++offMain;
+      ran.push_back(what);
+      screen->SetActive(!screen->ActiveSelf());
+    };
+    std::shared_ptr<AdsBase> ad;
+    if (c.rewarded) {
+      ad = std::make_shared<AdsMobReward>();
+    } else {
+      ad = std::make_shared<AdsMobInterstitial>();
+    }
+    ad->IsRequestAds = true;
+    ad->SetOnClose([note] { note("close"); });
+    ad->SetOnComplete([note] { note("complete"); });
+    ad->SetOnFailed([note](int32_t) { note("failed"); });
+    const AdKind kind = c.rewarded ? AdKind::Rewarded : AdKind::Interstitial;
+    if (c.load) Service().ScriptLoad(kind, *c.load);
+    if (c.show) Service().ScriptShow(kind, *c.show);
+    ad->Init();
+    ad->Load();
+    ASSERT_TRUE(StepWhile([&] { return ad->IsLoaded() || ad->IsFailed(); }));
+    if (c.show) ad->Show();
+    ASSERT_TRUE(StepWhile([&] { return ran.size() >= c.expected.size(); }));
+    e.Step(2);
+    EXPECT_EQ(ran, c.expected);
+    EXPECT_EQ(offMain, 0);
+    EXPECT_EQ(screen->ActiveSelf(), c.expected.size() % 2 == 0);
+    ad->Release();
   }
 }
 
