@@ -1,18 +1,40 @@
 #include "App/AppOptions.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
   out = {};
   for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+    std::string_view arg = argv[i];
+    // "--lang=de" is "--lang de".
+    std::optional<std::string_view> inline_;
+    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      inline_ = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
     auto value = [&](std::string_view& v) {
-      if (i + 1 >= argc) {
+      if (inline_) {
+        v = *inline_;
+        inline_.reset();
+      } else if (i + 1 < argc) {
+        v = argv[++i];
+      } else {
         error = std::string(arg) + " needs a value";
         return false;
       }
-      v = argv[++i];
+      return true;
+    };
+    // An empty folder or file would mean the working folder.
+    auto path = [&](std::optional<std::filesystem::path>& out) {
+      std::string_view v;
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = std::string(arg) + " needs a path, not an empty text";
+        return false;
+      }
+      out = std::filesystem::path(v);
       return true;
     };
     std::string_view v;
@@ -23,14 +45,11 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
     } else if (arg == "--ads-fail") {
       out.adsFail = true;
     } else if (arg == "--script") {
-      if (!value(v)) return false;
-      out.script = std::filesystem::path(v);
+      if (!path(out.script)) return false;
     } else if (arg == "--shots") {
-      if (!value(v)) return false;
-      out.shots = std::filesystem::path(v);
+      if (!path(out.shots)) return false;
     } else if (arg == "--data-dir") {
-      if (!value(v)) return false;
-      out.dataDir = std::filesystem::path(v);
+      if (!path(out.dataDir)) return false;
     } else if (arg == "--lang") {
       if (!value(v)) return false;
       if (v == "ja") {
@@ -56,6 +75,10 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
       error = "unknown switch \"" + std::string(arg) + "\"";
       return false;
     }
+    if (inline_) {
+      error = std::string(arg) + " takes no value";
+      return false;
+    }
   }
   return true;
 }
@@ -69,5 +92,8 @@ const char* AppOptions::Usage() {
          "  --data-dir DIR  the persistent data folder (default: the XDG data folder)\n"
          "  --lang L        the device language: ja, en or de (default: from the locale)\n"
          "  --frames N      stop after N frames and write a last screenshot\n"
-         "  --ads-fail      every ad fails to load, as without a network\n";
+         "  --ads-fail      every ad fails to load, as without a network\n"
+         "environment:\n"
+         "  TALLYWICK_SAVE_PASSWORD  the save password instead of the built-in one\n"
+         "  TALLYWICK_AD_UNITS       a JSON file of ad unit identifiers (see README.md)\n";
 }

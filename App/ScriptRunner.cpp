@@ -16,6 +16,18 @@ std::string Trim(const std::string& s) {
   return s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1);
 }
 
+// Longer waits are a typing slip; these also keep every amount far inside a frame counter.
+constexpr double kMaxWaitFrames = 216000;  // an hour at 60 frames a second
+constexpr double kMaxWaitSeconds = 3600;
+
+// A "#" that starts a word begins a comment to the end of the line.
+std::string WithoutComment(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+  }
+  return line;
+}
+
 bool Number(const std::string& word, double& out) {
   if (word.empty()) return false;
   std::istringstream in(word);
@@ -54,8 +66,8 @@ bool ScriptRunner::Parse(const std::string& source, const std::string& name, std
   int number = 0;
   while (std::getline(lines, raw)) {
     ++number;
-    const std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#') continue;
+    const std::string line = Trim(WithoutComment(raw));
+    if (line.empty()) continue;
     const size_t space = line.find_first_of(" \t");
     const std::string verb = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
@@ -91,6 +103,10 @@ bool ScriptRunner::Parse(const std::string& source, const std::string& name, std
       double n = 0;
       if (!Number(amount, n) || n < 0 || (!seconds && n != std::floor(n))) {
         return bad("wait takes whole frames (\"wait 30\") or seconds (\"wait 1.5s\")");
+      }
+      if (n > (seconds ? kMaxWaitSeconds : kMaxWaitFrames)) {
+        return bad("a wait is at most " + std::to_string(static_cast<int>(kMaxWaitFrames)) + " frames or " +
+                   std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds");
       }
       c.kind = seconds ? Command::Kind::WaitSeconds : Command::Kind::WaitFrames;
       c.amount = n;

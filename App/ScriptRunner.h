@@ -12,12 +12,12 @@ class Engine;
 }
 
 // Plays a --script file into a running engine, one line at a time, before each frame:
-//   # a comment; blank lines are skipped
+//   # a comment, also after a command; blank lines are skipped
 //   tap X Y        press and release at screenshot pixel X, Y (from the top left)
 //   tap PATH       press and release on the centre of the object at PATH ("Canvas/Start")
 //   press X Y      move X Y      release X Y      (the single pointer, step by step)
-//   wait N         let N frames pass
-//   wait Ss        let S seconds of game time pass ("wait 1.5s")
+//   wait N         let N frames pass (at most 216000)
+//   wait Ss        let S seconds of game time pass ("wait 1.5s"; at most 3600)
 //   shot NAME      write the last frame drawn as NAME.png into the screenshot folder;
 //                  NAME is letters, digits, "-" and "_" only
 //   quit           stop the run

@@ -1,9 +1,14 @@
 // tallywick: the game in a window, or offscreen for tests and demonstrations.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "App/AdPlaceholderPresenter.h"
 #include "App/AppOptions.h"
@@ -19,6 +24,26 @@ namespace {
 
 // An offscreen run with neither a script nor --frames stops after this many frames.
 constexpr uint64_t kDefaultOffscreenFrames = 60;
+
+// Whether a screenshot can be written into folder: made if missing, then a file made and
+// removed in it, which also answers for root and for read-only file systems.
+bool Writable(const std::filesystem::path& folder, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    error = folder.string() + ": " + ec.message();
+    return false;
+  }
+  std::string probe = (folder / ".tallywick-XXXXXX").string();
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = folder.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
 
 std::filesystem::path ContentRoot() {
   std::error_code ec;
@@ -65,6 +90,10 @@ int main(int argc, char** argv) {
   std::filesystem::path shots;
   if (options.shots) {
     shots = *options.shots;
+    if (!Writable(shots, error)) {
+      std::fprintf(stderr, "tallywick: --shots: %s\n", error.c_str());
+      return 2;
+    }
   } else if (sdl.Offscreen() || options.frames > 0 || options.script) {
     shots = engine::PrivateFolder::InTemp("tallywick-shots");
     if (!engine::PrivateFolder::Ensure(shots, error)) {
@@ -99,7 +128,8 @@ int main(int argc, char** argv) {
     if (options.script) {
       script.Advance(engine, shots);
       if (script.QuitRequested()) break;
-      if (script.Done() && sdl.Offscreen() && options.frames == 0) break;
+      // A script with nothing to do still draws one frame, so there is a last frame to write.
+      if (script.Done() && sdl.Offscreen() && options.frames == 0 && engine.FrameCount() > 0) break;
     }
     engine.Step();
   }

@@ -1,9 +1,12 @@
 #include "Platform/Analytics/JsonLinesAnalytics.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +35,25 @@ std::string UtcText(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
+// Private to the user like the record: created 0600, an older file's wider mode taken back.
+bool JsonLinesAnalytics::Append(const std::string& text) const {
+  const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, 0600) == 0;
+  const char* p = text.data();
+  size_t left = text.size();
+  while (ok && left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      ok = errno == EINTR;
+      continue;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
 JsonLinesAnalytics::JsonLinesAnalytics(engine::MainThreadQueue& mainLoop, std::filesystem::path file, Clock clock)
     : AnalyticsService(mainLoop, std::move(clock)), file_(std::move(file)) {}
 
@@ -52,10 +74,7 @@ std::string JsonLinesAnalytics::Line(const AnalyticsEvent& event) {
 void JsonLinesAnalytics::Record(const AnalyticsEvent& event) {
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  std::ofstream out(file_, std::ios::binary | std::ios::app);
-  if (out) out << Line(event) << '\n';
-  out.close();
-  const bool failed = !out;
+  const bool failed = !Append(Line(event) + '\n');
   if (failed && !failing_) engine::Log::Error("analytics: cannot append to " + file_.string() + "; events are dropped");
   failing_ = failed;
 }

@@ -10,7 +10,8 @@ namespace analytics {
 // Appends each event to a file as one JSON object per line, keys in this order:
 //   {"event":"game","parameter":"angry_count","value":1,"time":"2026-12-27T16:57:52.123Z"}
 // A text value is a JSON string, an integer a JSON number; the time is UTC. Missing folders are
-// made. A write that fails is logged once until one succeeds again; the event is dropped.
+// made; the file is the user's alone (0600). A write that fails is logged once until one
+// succeeds again; the event is dropped.
 class JsonLinesAnalytics : public AnalyticsService {
  public:
   JsonLinesAnalytics(engine::MainThreadQueue& mainLoop, std::filesystem::path file, Clock clock = {});
@@ -25,6 +26,7 @@ class JsonLinesAnalytics : public AnalyticsService {
   void Record(const AnalyticsEvent& event) override;
 
  private:
+  bool Append(const std::string& text) const;
   std::filesystem::path file_;
   bool failing_ = false;
 };

@@ -27,6 +27,23 @@ TEST(AppOptions, ReadsEverySwitch) {
   EXPECT_EQ(o.frames, 120u);
 }
 
+TEST(AppOptions, AValueMayFollowAnEqualsSign) {
+  AppOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--lang=de", "--frames=5", "--shots=a=b", "--data-dir", "d"}, o, error)) << error;
+  EXPECT_EQ(*o.language, engine::SystemLanguage::German);
+  EXPECT_EQ(o.frames, 5u);
+  EXPECT_EQ(*o.shots, "a=b");
+  EXPECT_EQ(*o.dataDir, "d");
+}
+
+TEST(AppOptions, TheHelpNamesTheEnvironmentVariables) {
+  const std::string usage = AppOptions::Usage();
+  for (const char* name : {"TALLYWICK_SAVE_PASSWORD", "TALLYWICK_AD_UNITS"}) {
+    EXPECT_NE(usage.find(name), std::string::npos) << name;
+  }
+}
+
 struct BadCase {
   std::vector<const char*> args;
   const char* error;
@@ -44,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "12x"}, "--frames takes a positive whole number, not \"12x\""},
                       BadCase{{"--frames", "-3"}, "--frames takes a positive whole number, not \"-3\""},
                       BadCase{{"--lang", "fr"}, "--lang takes ja, en or de, not \"fr\""},
-                      BadCase{{"--window"}, "unknown switch \"--window\""}));
+                      BadCase{{"--window"}, "unknown switch \"--window\""},
+                      BadCase{{"--data-dir", ""}, "--data-dir needs a path, not an empty text"},
+                      BadCase{{"--shots="}, "--shots needs a path, not an empty text"},
+                      BadCase{{"--script", ""}, "--script needs a path, not an empty text"},
+                      BadCase{{"--offscreen=yes"}, "--offscreen takes no value"},
+                      BadCase{{"--lang=fr"}, "--lang takes ja, en or de, not \"fr\""}));
 
 TEST_P(AppOptionsRefuses, WithAOneLineReason) {
   AppOptions o;

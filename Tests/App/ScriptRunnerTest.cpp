@@ -36,6 +36,22 @@ TEST(ScriptRunner, ParsesEveryCommand) {
   EXPECT_EQ(c[8].kind, Kind::Quit);
 }
 
+TEST(ScriptRunner, ACommentMayEndALine) {
+  ScriptRunner s;
+  std::string error;
+  ASSERT_TRUE(s.Parse("wait 2  # let the title settle\nshot title\t# first\ntap Canvas/No#1 # the button\n"
+                      "wait 216000\nwait 3600s\n",
+                      "s.txt", error))
+      << error;
+  const auto& c = s.Commands();
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[0].amount, 2);
+  EXPECT_EQ(c[1].text, "title");
+  EXPECT_EQ(c[2].text, "Canvas/No#1");
+  EXPECT_EQ(c[3].amount, 216000);
+  EXPECT_EQ(c[4].amount, 3600);
+}
+
 struct BadLine {
   const char* line;
   const char* error;
@@ -54,7 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Screenshot names cannot climb out of the screenshot folder.
                       BadLine{"shot ../../etc/x", "s.txt:1: a screenshot name is letters, digits, \"-\" and \"_\" only: shot ../../etc/x"},
                       BadLine{"shot /tmp/x", "s.txt:1: a screenshot name is letters, digits, \"-\" and \"_\" only: shot /tmp/x"},
-                      BadLine{"shot", "s.txt:1: a screenshot name is letters, digits, \"-\" and \"_\" only: shot"}));
+                      BadLine{"shot", "s.txt:1: a screenshot name is letters, digits, \"-\" and \"_\" only: shot"},
+                      // Waits that would overflow a frame counter or never end.
+                      BadLine{"wait 1e20", "s.txt:1: a wait is at most 216000 frames or 3600 seconds: wait 1e20"},
+                      BadLine{"wait 1e300s", "s.txt:1: a wait is at most 216000 frames or 3600 seconds: wait 1e300s"},
+                      BadLine{"wait 216001", "s.txt:1: a wait is at most 216000 frames or 3600 seconds: wait 216001"},
+                      BadLine{"wait 3600.5s", "s.txt:1: a wait is at most 216000 frames or 3600 seconds: wait 3600.5s"},
+                      BadLine{"shot a#b", "s.txt:1: a screenshot name is letters, digits, \"-\" and \"_\" only: shot a#b"}));
 
 TEST_P(ScriptRefuses, NamingTheLine) {
   ScriptRunner s;

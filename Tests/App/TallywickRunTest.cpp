@@ -102,6 +102,23 @@ TEST_F(TallywickRun, ItsFoldersInTheTempFolderAreThisUsersAloneOrNotUsed) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
 }
 
+TEST_F(TallywickRun, AnEmptyScriptDrawsAFrameAndAnUnwritableShotFolderStopsBeforeTheRun) {
+  const auto script = data.Path() / "empty.txt";
+  std::ofstream(script) << "# nothing to do\n";
+  const ProcessResult empty = RunWithoutDisplay("--script '" + script.string() + "' " + Dirs());
+  EXPECT_EQ(empty.status, 0) << empty.output;
+  EXPECT_TRUE(std::filesystem::exists(shots.Path() / "frame-1.png")) << empty.output;
+
+  // A file where a folder is wanted: even root cannot write there.
+  const auto file = shots.Path() / "a-file";
+  std::ofstream(file) << "x";
+  const ProcessResult refused = RunWithoutDisplay("--frames 1 --shots '" + (file / "sub").string() + "' --data-dir '" +
+                                                  data.Path().string() + "'");
+  EXPECT_EQ(refused.status, 2) << refused.output;
+  EXPECT_NE(refused.output.find("tallywick: --shots: "), std::string::npos) << refused.output;
+  EXPECT_EQ(refused.output.find("screenshot"), std::string::npos) << "nothing ran: " << refused.output;
+}
+
 // A file-size limit makes every write fail; the game reports it and ends the run normally.
 TEST_F(TallywickRun, AFileSizeLimitFailsTheWritesInsteadOfKillingTheGame) {
   const ProcessResult run = RunWithoutDisplay("--frames 3 " + Dirs(), "", "ulimit -f 0; ");

@@ -52,6 +52,20 @@ TEST_F(JsonLinesAnalyticsTest, EachEventIsOneJsonObjectPerLineAppendedInTheDataF
       << "a new run appends to what the last one wrote";
 }
 
+// What the player did is theirs alone, like the record: a new file and an older, wider one.
+TEST_F(JsonLinesAnalyticsTest, TheFileIsReadableByTheUserAlone) {
+  const auto file = JsonLinesAnalytics::DefaultFile(dir.Path());
+  const auto mode = [&] { return std::filesystem::status(file).permissions() & std::filesystem::perms::all; };
+  constexpr auto kPrivate = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  JsonLinesAnalytics sink(loop, file, FixedClock());
+  sink.LogEvent("game", "angry_count", 1);
+  EXPECT_EQ(mode(), kPrivate);
+  std::filesystem::permissions(file, std::filesystem::perms::all);
+  sink.LogEvent("game", "angry_count", 2);
+  EXPECT_EQ(mode(), kPrivate);
+  EXPECT_EQ(ReadLines(file).size(), 2u);
+}
+
 TEST_F(JsonLinesAnalyticsTest, TextsThatNeedEscapingOrAreNotUtf8StillMakeOneValidLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"quote \" and backslash \\", "quote \" and backslash \\"},
