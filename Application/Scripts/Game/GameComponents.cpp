@@ -19,6 +19,7 @@
 #include "Application/Scripts/Game/Scenes/InGame/UI/CtrlButton.h"
 #include "Application/Scripts/Game/Scenes/InGame/UI/CtrlLabel.h"
 #include "Application/Scripts/Game/Scenes/InGame/UI/InGameUI.h"
+#include "Application/Scripts/Game/Scenes/Setting/AppSceneSetting.h"
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlBottom.h"
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlMiddle.h"
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlReleasee.h"
@@ -85,6 +86,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<CommonLoadFailed>();
   registry.Register<AppSceneTitle>();
   registry.Register<AppSceneHowToPlay>();
+  registry.Register<AppSceneSetting>();
   {
     using namespace Scripts::Game::Scenes::Title;
     registry.Register<TitleManager>();
@@ -107,6 +109,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   }
   {
     using namespace Scripts::Game::Scenes::Setting;
+    registry.Register<SettingManager>();
     registry.Register<SettingUI>();
     registry.Register<CtrlMiddle>();
     registry.Register<CtrlReleasee>();
