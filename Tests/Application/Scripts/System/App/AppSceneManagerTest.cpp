@@ -62,6 +62,14 @@ class Watch {
   std::string active_, loaded_;
 };
 
+// Takes the Setting root's class name without being a scene root, so a change to Setting
+// cannot attach its root.
+class NotARoot : public engine::Component {
+ public:
+  static constexpr std::string_view kTypeName = "AppSceneSetting";
+  std::string_view TypeName() const override { return kTypeName; }
+};
+
 class AppSceneManagerTest : public ::testing::Test {
  protected:
   AppSceneManagerTest() : e(Options()), watch(e) {
@@ -163,7 +171,8 @@ TEST_F(AppSceneManagerTest, ChangesThatCannotHappenLeaveTheShownScreenAndInputOn
   EXPECT_FALSE(manager->IsChanging());
   EXPECT_TRUE(e.Find("EventSystem").ActiveSelf()) << "a type without a row does nothing";
 
-  manager->Next(SceneType::Setting);  // no root class for Setting is registered here
+  e->Components().Register<NotARoot>();
+  manager->Next(SceneType::Setting);
   manager->Next(SceneType::HowToPlay);
   EXPECT_EQ(log.Count("screen change to HowToPlay ignored"), 1);
   EXPECT_TRUE(e.StepUntil([&] { return !manager->IsChanging(); }, 30));
