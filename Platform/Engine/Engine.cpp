@@ -443,7 +443,8 @@ void Engine::RunFrame(float deltaTime) {
   // 3. update
   UpdateComponents();
   FreeDestroyed();
-  // 4. routines
+  // 4. animation graphs, then routines
+  graphs_.Advance(deltaTime);
   scheduler_.ResumeDue();
   FreeDestroyed();
   // 5. self-running animation states, then sound

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/AnimationGraph.h"
 #include "Platform/Engine/AnimatorSystem.h"
 #include "Platform/Engine/AsyncOperation.h"
 #include "Platform/Engine/AudioSystem.h"
@@ -42,9 +43,10 @@ struct EngineSettings {
 //   2. start the components added before this phase (a scene loaded in phase 1 starts now);
 //   3. update: components with a lower execution order (the UI event dispatch) first, then
 //      every other component in the order it was added;
-//   4. resume routines: one-frame waits begun in an earlier frame, timed waits that are due
-//      and waits on operations that completed, in the order they began waiting; a routine
-//      that ends resumes its waiters at once;
+//   4. advance the played animation graphs by the frame time (a routine that waits on one sees
+//      its own frame's time), then resume routines: one-frame waits begun in an earlier frame,
+//      timed waits that are due and waits on operations that completed, in the order they
+//      began waiting; a routine that ends resumes its waiters at once;
 //   5. advance self-running animation states by the frame time (their clip events fire here),
 //      then mix the playing sounds to the audio output and advance them by the frame time;
 //   6. carry out end-of-frame destroys, then free what was destroyed;
@@ -64,6 +66,7 @@ class Engine {
   Device& GetDevice() { return device_; }
   Scheduler& Routines() { return scheduler_; }
   AnimatorSystem& Animators() { return animators_; }
+  AnimationGraphSystem& Graphs() { return graphs_; }
   AudioSystem& Audio() { return audio_; }
   SingletonRegistry& Singletons() { return singletons_; }
   // Work posted from any thread runs at the start of the next frame.
@@ -170,6 +173,7 @@ class Engine {
   Device device_;
   Scheduler scheduler_;
   AnimatorSystem animators_;
+  AnimationGraphSystem graphs_;
   AudioSystem audio_;
   SingletonRegistry singletons_;
   MainThreadQueue mainThread_;
