@@ -45,6 +45,7 @@
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Application/Scripts/Game/System/Plugin/SocialShare.h"
 #include "Application/Scripts/Game/System/UI/Dialog/UIDialogAds.h"
+#include "Application/Scripts/Game/System/UI/Dialog/UIDialogDebug.h"
 #include "Application/Scripts/System/App/AppFade/AppFadeChara.h"
 #include "Application/Scripts/System/App/AppFade/AppFadeDefault.h"
 #include "Application/Scripts/System/App/AppFade/AppFadeOn.h"
@@ -57,6 +58,7 @@
 #include "Application/Scripts/System/UI/UIScrollView.h"
 #include "Application/Scripts/System/UI/UIDialog.h"
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
+#include "Application/Scripts/System/Utility/AnimatorHelperPlayable.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<AppResourceManager>();
@@ -77,6 +79,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<AppFadeChara>();
   registry.Register<AppFadeRing>();
   registry.Register<AnimatorHelper>();
+  registry.Register<AnimatorHelperPlayable>();
   registry.Register<UIDialog>();
   registry.Register<AppBoot>();
   registry.Register<AppSceneCommon>();
@@ -131,4 +134,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   }
   registry.Register<AppAdsManager>();
   registry.Register<UIDialogAds>();
+  registry.Register<UIDialogDebug>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
@@ -33,9 +34,19 @@ class AppFirebaseManager : public MonoSingleton<AppFirebaseManager> {
   void LogEventUserOjisan(std::string_view label);
   void LogEventUserAngryCount(int32_t angryCount);
 
+  // Held for the events' callers; nothing reads or writes them.
+  bool IsParam() const { return m_isParam; }
+  void SetIsParam(bool value) { m_isParam = value; }
+  int32_t SceneId() const { return m_sceneId; }
+  void SetSceneId(int32_t value) { m_sceneId = value; }
+  std::string Param;
+
  protected:
   void OnAwake() override;
 
  private:
   analytics::AnalyticsService* Service();
+
+  bool m_isParam = false;
+  int32_t m_sceneId = 0;
 };

@@ -34,6 +34,8 @@ class CtrlGridSize : public engine::Component {
  private:
   // Moves the selection without a sound.
   void ChangeGridEvent(int32_t index);
+  // Stores the index and leaves every marker as it is; nothing calls it.
+  void SetGridNo(int32_t gridNo_) { gridNo = gridNo_; }
   void SetSelected(int32_t index, bool isActive);
   void OnTap(int32_t index);
   bool Has(int32_t index) const { return index >= 0 && index < static_cast<int32_t>(buttonGrids.size()); }

@@ -51,6 +51,8 @@ class AppSoundManager : public MonoSingleton<AppSoundManager> {
 
  private:
   std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path);
+  // The clip cache's lookup under its other name; nothing calls it.
+  std::shared_ptr<engine::AudioClip> GetClip(std::string_view path) { return LoadAudioClip(path); }
   std::shared_ptr<AppSoundSE> SeBaseGet();
   std::shared_ptr<AppSoundSE> SeInit(std::string_view path);
 

@@ -1,0 +1,251 @@
+#include "Application/Scripts/Game/System/UI/Dialog/UIDialogDebug.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "Application/Scripts/Game/System/App/AppCacheManager.h"
+#include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
+#include "Application/Scripts/Game/System/App/AppResourceManager.h"
+#include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
+#include "Application/Scripts/Game/System/Data/OjisanDataList.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Log.h"
+
+using Cache::Local::User;
+using Scripts::Game::Scenes::Title::TitleUI;
+
+namespace {
+
+// Runs a copy: the action may replace itself while it runs.
+void Run(const std::function<void()>& action_) {
+  if (auto copy = action_) copy();
+}
+
+void PlayTap() {
+  if (auto* sound = AppSoundManager::Instance()) sound->PlayTap();
+}
+
+void SetLabel(const engine::Ref<engine::Text>& label_, std::string text_) {
+  if (engine::Text* label = label_.Get()) label->SetText(std::move(text_));
+}
+
+std::shared_ptr<const Game::System::Data::OjisanDataList> OjisanList() {
+  return AppResourceManager::LoadAsset<Game::System::Data::OjisanDataList>(AppConst::Path::ScriptableObject::OjisanDataList);
+}
+
+// The legacy value of the older version's preference store, 0 when absent.
+std::string Legacy(std::string_view key_) {
+  return std::to_string(engine::Engine::Current().GetDevice().Prefs().GetInt(key_, 0));
+}
+
+}  // namespace
+
+User& UIDialogDebug::user() {
+  auto* cache = AppCacheManager::Instance();
+  if (!cache) throw std::logic_error("the developer dialog needs the record cache");
+  return cache->Local().User().Data();
+}
+
+AppConst::Language UIDialogDebug::NextLanguage(AppConst::Language language_) {
+  switch (language_) {
+    case AppConst::Language::English: return AppConst::Language::German;
+    case AppConst::Language::German: return AppConst::Language::Japanese;
+    case AppConst::Language::Japanese:
+    case AppConst::Language::Chinese: return AppConst::Language::English;
+  }
+  return AppConst::Language::English;
+}
+
+void UIDialogDebug::OnAwakePrev() { SetLabel(textAppVersion, "ver" + GetEngine().GetDevice().Version()); }
+
+void UIDialogDebug::OnIn() { Run(m_actonOnIn); }
+
+void UIDialogDebug::OnOut() { Run(m_actonOnOut); }
+
+void UIDialogDebug::Out() { UIDialog::Out(m_actonOutFinish); }
+
+bool UIDialogDebug::Init(TitleUI* titleUi_, Action setText_, SpriteListOf getSpriteList_) {
+  if (!titleUi_ || !setText_ || !getSpriteList_) {
+    engine::Log::Error(Owner().Path() + ": the developer dialog needs the title's UI, text refresh and image rule");
+    return false;
+  }
+  titleUi = titleUi_;
+  setText = std::move(setText_);
+  SetTitleText();
+  m_getSpriteList = std::move(getSpriteList_);
+
+  SetCryCount(user().AngryCount);
+  SetTextBigObasan();
+  SetTextObasan();
+  SetTextHitFixed();
+
+  engine::Ref<UIDialogDebug> self = this;
+  auto listen = [self](const engine::Ref<engine::Button>& button_, void (UIDialogDebug::*handler_)()) {
+    if (engine::Button* button = button_.Get()) {
+      button->AddListener([self, handler_] {
+        if (UIDialogDebug* d = self.Get()) (d->*handler_)();
+      });
+    }
+  };
+  auto listenCount = [self](const engine::Ref<engine::Button>& button_, int32_t count_) {
+    if (engine::Button* button = button_.Get()) {
+      button->AddListener([self, count_] {
+        if (UIDialogDebug* d = self.Get()) d->SetButtonAddCount(count_);
+      });
+    }
+  };
+  listen(buttonClose, &UIDialogDebug::SetButtonClose);
+  listen(buttonBigObasan, &UIDialogDebug::SetButtonBigObasan);
+  listen(buttonObasan, &UIDialogDebug::SetButtonObasan);
+  listen(buttonDelete, &UIDialogDebug::SetButtonDelete);
+  listen(buttonHitFiexd, &UIDialogDebug::SetButtonHitFixed);
+  listen(buttonRelease, &UIDialogDebug::SetButtonRelease);
+  listen(buttonReleaseAd, &UIDialogDebug::SetButtonReleaseAd);
+  listen(buttonChangeLanguage, &UIDialogDebug::SetButtonChangeLanguage);
+  listenCount(buttonAddCount10, 10);
+  listenCount(buttonAddCount100, 100);
+  listenCount(buttonAddCount1, 1);
+  listen(buttonAds, &UIDialogDebug::SetButtonAds);
+
+  if (engine::Button* ads = buttonAds.Get()) ads->Owner().SetActive(false);
+
+  SetLabel(textOldAngryCount, "旧怒られた回数：" + Legacy("AngryCount"));
+  SetLabel(textOldSelectedOjisan, "旧選択中おじさん：" + Legacy("SelectedOjisan"));
+  SetLabel(textOldReadAngryCount, "旧ReadAngryCount：" + Legacy("ReadAngryCount"));
+  return true;
+}
+
+void UIDialogDebug::SetTitleText() {
+  if (auto* localize = AppLocalizeManager::Instance()) SetLabel(textTitle, localize->StringDataList()->title.debug);
+}
+
+void UIDialogDebug::DataSave() {
+  User& record = user();
+  if (TitleUI* ui = titleUi.Get()) record.SelectedRow = ui->CtrlGridSize().GridNo();
+  AppCacheManager::Instance()->Local().User().Save(record);
+}
+
+void UIDialogDebug::SetCryCount(int32_t count_) { SetLabel(textCryCount, "怒られた回数:" + std::to_string(count_)); }
+
+void UIDialogDebug::SetTextBigObasan() {
+  SetLabel(textButtonBigObasan, user().IsBigObasan ? "でかおばさん確定" : "でかおばさん抽選");
+}
+
+void UIDialogDebug::SetTextObasan() { SetLabel(textButtonObasan, user().IsObasan ? "おばさん確定" : "おばさん抽選"); }
+
+void UIDialogDebug::SetTextHitFixed() { SetLabel(textButtonHitFiexd, user().HitFiexd ? "あたり左上\n固定" : "あたり\n抽選"); }
+
+void UIDialogDebug::SetActiveImageNewOjisan(bool enable_) {
+  if (TitleUI* ui = titleUi.Get()) ui->CtrlButton().SetActiveImageNewOjisan(enable_);
+}
+
+void UIDialogDebug::SetButtonClose() {
+  if (auto* sound = AppSoundManager::Instance()) sound->PlayBack();
+  UIDialog::Out(m_actonOutFinish);
+}
+
+void UIDialogDebug::SetButtonBigObasan() {
+  PlayTap();
+  user().IsBigObasan = !user().IsBigObasan;
+  DataSave();
+  SetTextBigObasan();
+}
+
+void UIDialogDebug::SetButtonObasan() {
+  PlayTap();
+  user().IsObasan = !user().IsObasan;
+  DataSave();
+  SetTextObasan();
+}
+
+void UIDialogDebug::SetButtonHitFixed() {
+  user().HitFiexd = !user().HitFiexd;
+  DataSave();
+  SetTextHitFixed();
+}
+
+void UIDialogDebug::SetButtonAddCount(int32_t count_) {
+  PlayTap();
+  AddCryCount(count_);
+  SetCryCount(user().AngryCount);
+  ReleseOjisan();
+  SetActiveImageNewOjisan(user().NewFlag);
+}
+
+void UIDialogDebug::AddCryCount(int32_t count_) {
+  User& record = user();
+  // Stays at the largest count instead of wrapping to a negative one.
+  const int32_t room = std::numeric_limits<int32_t>::max() - record.AngryCount;
+  record.AngryCount = count_ > room ? std::numeric_limits<int32_t>::max() : record.AngryCount + count_;
+  DataSave();
+}
+
+void UIDialogDebug::ReleseOjisan() {
+  auto list = OjisanList();
+  if (!list) return;
+  User& record = user();
+  const std::vector<int32_t> ids =
+      list->CanReleaseList(record.AngryCount, record.ReleaseOjisanList.value_or(std::vector<int32_t>{}));
+  if (ids.empty()) return;
+  record.NewFlag = true;
+  if (!record.ReleaseOjisanList) record.ReleaseOjisanList.emplace();
+  record.ReleaseOjisanList->insert(record.ReleaseOjisanList->end(), ids.begin(), ids.end());
+  DataSave();
+}
+
+void UIDialogDebug::releaseAll(AppConst::OpenType openType_) {
+  auto list = OjisanList();
+  User& record = user();
+  if (!record.ReleaseOjisanList) record.ReleaseOjisanList.emplace();
+  std::vector<int32_t>& released = *record.ReleaseOjisanList;
+  if (list) {
+    for (const auto& ojisan : list->OjisanDatas()) {
+      if (ojisan && ojisan->openType == openType_ && std::find(released.begin(), released.end(), ojisan->id) == released.end()) {
+        released.push_back(ojisan->id);
+      }
+    }
+  }
+  if (openType_ == AppConst::OpenType::CountAngry) record.NewFlag = true;
+  if (TitleUI* ui = titleUi.Get()) ui->CtrlType().Init(record.SelectedType, m_getSpriteList(record));
+  DataSave();
+}
+
+void UIDialogDebug::SetButtonRelease() {
+  PlayTap();
+  releaseAll(AppConst::OpenType::CountAngry);
+}
+
+void UIDialogDebug::SetButtonReleaseAd() {
+  PlayTap();
+  releaseAll(AppConst::OpenType::AdReward);
+}
+
+void UIDialogDebug::SetButtonDelete() {
+  PlayTap();
+  auto& cache = AppCacheManager::Instance()->Local().User();
+  cache.Delete();
+  User fresh;
+  fresh.Init();
+  cache.Save(fresh);
+  User& record = user();
+  SetCryCount(record.AngryCount);
+  SetTextBigObasan();
+  SetTextObasan();
+  SetTextHitFixed();
+  SetActiveImageNewOjisan(record.NewFlag);
+  if (TitleUI* ui = titleUi.Get()) {
+    ui->CtrlGridSize().Init(record.SelectedRow);
+    ui->CtrlType().Init(record.SelectedType, m_getSpriteList(record));
+  }
+}
+
+void UIDialogDebug::SetButtonChangeLanguage() {
+  PlayTap();
+  auto* localize = AppLocalizeManager::Instance();
+  if (!localize) return;
+  localize->ChangeLanguage(NextLanguage(localize->CurrentLanguage()));
+  SetTitleText();
+  Run(setText);
+}
