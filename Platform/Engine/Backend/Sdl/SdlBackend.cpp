@@ -104,7 +104,6 @@ bool SdlBackend::OpenWindow(std::string& error) {
                               0.9f * static_cast<float>(usable.h) / static_cast<float>(options_.height)});
   const int w = std::max(1, static_cast<int>(static_cast<float>(options_.width) * fit));
   const int h = std::max(1, static_cast<int>(static_cast<float>(options_.height) * fit));
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // a fitted screen is filtered, not blocky
   window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
@@ -222,6 +221,8 @@ void SdlBackend::Render(Engine& engine) {
   if (fitted) {
     if (!target_) {
       target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_));
+      // A fitted screen is filtered, not blocky; the sprites keep their own scaling.
+      if (target_) SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
     }
     if (target_) SDL_SetRenderTarget(renderer_.get(), target_.get());
   }
