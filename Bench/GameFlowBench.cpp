@@ -148,7 +148,8 @@ void BM_MemoryOverScreenChangesOffscreen(benchmark::State& state) {
   for (auto _ : state) {
     auto e = BootToTitle();
     double afterOne = 0;
-    for (int change = 1; change <= 1000; change += 2) {
+    const int changes = std::getenv("TW_BENCH_CHANGES") ? std::atoi(std::getenv("TW_BENCH_CHANGES")) : 1000;
+    for (int change = 1; change <= changes; change += 2) {
       Tap(*e, "Title/UICanvas/TitleUi/Buttons/HowTo");
       StepUntil(*e, HowToShown);
       if (change == 1) afterOne = StatusMiB("VmRSS");

@@ -1,5 +1,9 @@
 #include "Platform/Engine/Device.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdlib>
 
 #include "Platform/Engine/Log.h"
@@ -66,6 +70,11 @@ std::filesystem::path Device::FallbackDataDir() { return PrivateFolder::InTemp("
 
 void Device::Collect() {
   ++collectCount_;
+#ifdef __GLIBC__
+  // Nothing here collects garbage; what a screen change frees is given back to the system
+  // instead, so freed pictures do not stay in the process as fragments.
+  malloc_trim(0);
+#endif
   if (collectHook_) collectHook_();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Platform/Engine/Backend/Sdl/SdlBlendFill.h"
 #include "Platform/Engine/Backend/Sdl/SdlTurnedBlit.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/UI/Image.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kMaxTextPixels = 256;
 constexpr uint64_t kKeepLineFrames = 120;
 constexpr uint64_t kKeepSpriteFrames = 600;
+// How far off its texture's size a text line may be laid out and still be copied 1:1.
+constexpr float kTextSnapShare = 0.03f;
 // Frames a picture must be shown at one size before a copy at that size is made.
 constexpr uint64_t kSteadyFrames = 2;
 
@@ -137,11 +140,14 @@ void SdlUiRenderer::DrawText(const Text& text, const UiFrame::Item& item) {
     const float left = column == 0 ? r.x : column == 1 ? r.Center().x - width / 2 : r.XMax() - width;
     const float h = static_cast<float>(line->height) * unitsPerPixel;
     const float lineTop = top - lineHeight * static_cast<float>(i);
-    Quad(line->texture.get(), item.toScreen, {left, lineTop - h, static_cast<float>(line->width) * unitsPerPixel, h}, color);
+    // A line is rasterised at the nearest whole font size, a few percent off its laid-out
+    // size: drawn 1:1 it stays crisp and takes the renderer's fast path.
+    Quad(line->texture.get(), item.toScreen, {left, lineTop - h, static_cast<float>(line->width) * unitsPerPixel, h}, color,
+         kTextSnapShare);
   }
 }
 
-void SdlUiRenderer::Quad(SDL_Texture* texture, const Affine2& m, const Rect& local, Color color) {
+void SdlUiRenderer::Quad(SDL_Texture* texture, const Affine2& m, const Rect& local, Color color, float snapShare) {
   const SDL_Color c = ToSdl(color);
   const float h = static_cast<float>(height_);
   if (IsStraight(m)) {
@@ -153,13 +159,23 @@ void SdlUiRenderer::Quad(SDL_Texture* texture, const Affine2& m, const Rect& loc
       SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
       // Within a pixel of its own size a texture is copied 1:1 on whole pixels: the renderer
       // would otherwise truncate the rect and take its scaling path, several times dearer.
-      if (std::fabs(dst.w - static_cast<float>(tw)) < 1 && std::fabs(dst.h - static_cast<float>(th)) < 1) {
+      const float slackW = std::max(1.0f, snapShare * static_cast<float>(tw));
+      const float slackH = std::max(1.0f, snapShare * static_cast<float>(th));
+      if (std::fabs(dst.w - static_cast<float>(tw)) < slackW && std::fabs(dst.h - static_cast<float>(th)) < slackH) {
         const SDL_Rect whole{static_cast<int>(std::lround(dst.x + (dst.w - static_cast<float>(tw)) / 2)),
                              static_cast<int>(std::lround(dst.y + (dst.h - static_cast<float>(th)) / 2)), tw, th};
         SDL_RenderCopy(renderer_, texture, nullptr, &whole);
       } else {
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
       }
+    } else if (surface_ && c.a < 255) {
+      SDL_RenderFlush(renderer_);  // what is queued lies under this fill
+      const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+      SDL_Rect area{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                    static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
+                    static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
+      const SDL_Rect& clip = clipping_ ? clip_ : whole;
+      if (SDL_IntersectRect(&area, &clip, &area)) SdlBlendFill::Fill(*surface_, area, color);
     } else {
       // An opaque fill need not read what lies under it.
       SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -95,7 +95,9 @@ class SdlUiRenderer {
   SdlTurnedBlit::Source TurnedSource(const std::shared_ptr<Sprite>& sprite, const UiFrame::Item& item);
   void DrawImage(const Image& image, const UiFrame::Item& item);
   void DrawText(const Text& text, const UiFrame::Item& item);
-  void Quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& local, Color color);
+  // `snapShare`: how far, as a share of its size, a texture may be off its drawn size and
+  // still be copied 1:1 (at least a pixel).
+  void Quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& local, Color color, float snapShare = 0);
   const SpriteTexture* TextureOf(const std::shared_ptr<Sprite>& sprite);
   const LineTexture* TextureOf(TTF_Font* font, const std::string& key, std::string_view line);
   bool Clip(const UiFrame::Item& item);
