@@ -91,6 +91,10 @@ bool ScriptRunner::Parse(const std::string& source, const std::string& name, std
       } else {
         return bad("tap needs X Y or an object's path");
       }
+    } else if (verb == "tap?") {
+      if (rest.empty() || position) return bad("tap? needs an object's path");
+      c.kind = Command::Kind::TapIfShown;
+      c.text = rest;
     } else if (verb == "press" || verb == "move" || verb == "release") {
       if (!position) return bad(verb + " needs X Y");
       c.kind = verb == "press" ? Command::Kind::Press : verb == "move" ? Command::Kind::Move : Command::Kind::Release;
@@ -148,11 +152,12 @@ bool ScriptRunner::Run(const Command& c, engine::Engine& engine, const std::file
     case Command::Kind::Press: pointer.Press(screen); break;
     case Command::Kind::Move: pointer.Move(screen); break;
     case Command::Kind::Release: pointer.Release(screen); break;
-    case Command::Kind::TapObject: {
+    case Command::Kind::TapObject:
+    case Command::Kind::TapIfShown: {
       engine::Object* target = engine.FindByPath(c.text);
       engine::Vec2 at;
       if (!target || !engine.UI().ScreenPointOf(*target, at)) {
-        Fail(c, "no shown object at \"" + c.text + "\"");
+        if (c.kind == Command::Kind::TapObject) Fail(c, "no shown object at \"" + c.text + "\"");
         break;
       }
       pointer.Tap(at);

@@ -15,6 +15,8 @@ class Engine;
 //   # a comment, also after a command; blank lines are skipped
 //   tap X Y        press and release at screenshot pixel X, Y (from the top left)
 //   tap PATH       press and release on the centre of the object at PATH ("Canvas/Start")
+//   tap? PATH      the same when the object is there and shown; otherwise the line is skipped
+//                  (cells tapped in order until the hit, after which the rest have left)
 //   press X Y      move X Y      release X Y      (the single pointer, step by step)
 //   wait N         let N frames pass (at most 216000)
 //   wait Ss        let S seconds of game time pass ("wait 1.5s"; at most 3600)
@@ -26,7 +28,7 @@ class Engine;
 class ScriptRunner {
  public:
   struct Command {
-    enum class Kind { TapAt, TapObject, Press, Move, Release, WaitFrames, WaitSeconds, Shot, Quit };
+    enum class Kind { TapAt, TapObject, TapIfShown, Press, Move, Release, WaitFrames, WaitSeconds, Shot, Quit };
     Kind kind;
     int line = 0;
     engine::Vec2 position{};

@@ -113,4 +113,29 @@ TEST(ScriptRunner, TapsByPathAndPositionWaitAndCountWhatFails) {
   EXPECT_EQ(log.Count("s.txt:8: screenshot"), 1);
 }
 
+TEST(ScriptRunner, AnIfShownTapSkipsWhatIsGoneOrAtScaleZeroWithoutFailing) {
+  testing_support::TestEngine e;
+  e->CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+  engine::Object* canvas = e->CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::Object* button = e->CreateObject("Button", canvas);
+  button->Rect().sizeDelta = {100, 100};
+  button->AddComponent<engine::Image>();
+  button->AddComponent<engine::Button>()->AddListener([&e] { e.Events().Add("click"); });
+
+  ScriptRunner s;
+  std::string error;
+  EXPECT_FALSE(s.Parse("tap? 10 20\n", "s.txt", error)) << "a path, not a position";
+  ASSERT_TRUE(s.Parse("tap? Canvas/Button\nwait 2\ntap? Canvas/Button\ntap? Canvas/Nothing\nwait 1\n", "s.txt", error));
+  engine::LogCapture log;
+  for (int frame = 0; frame < 10 && !s.Done(); ++frame) {
+    s.Advance(*e, "/nonexistent-shots");
+    e.Step();
+    button->SetLocalScale({0, 0, 1});
+  }
+  EXPECT_EQ(e.Events().Events(), (std::vector<std::string>{"1 click"})) << "the second tap found it at scale zero";
+  EXPECT_EQ(s.Failures(), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlMiddle.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlTop.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/HowToPlayUI.h"
+#include "Application/Scripts/Game/Scenes/InGame/AppSceneInGame.h"
 #include "Application/Scripts/Game/Scenes/InGame/Main/ButtonCover.h"
 #include "Application/Scripts/Game/Scenes/InGame/Main/CtrlBigOjisan.h"
 #include "Application/Scripts/Game/Scenes/InGame/Main/CtrlBox.h"
@@ -89,6 +90,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<CommonLoadFailed>();
   registry.Register<AppSceneTitle>();
   registry.Register<AppSceneHowToPlay>();
+  registry.Register<AppSceneInGame>();
   registry.Register<AppSceneSetting>();
   {
     using namespace Scripts::Game::Scenes::Title;
@@ -122,6 +124,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   }
   {
     using namespace Scripts::Game::Scenes::InGame;
+    registry.Register<InGameManager>();
     registry.Register<Main::InGameMain>();
     registry.Register<Main::CtrlBox>();
     registry.Register<Main::CtrlNodes>();

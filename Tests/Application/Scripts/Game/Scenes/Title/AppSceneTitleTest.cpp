@@ -9,6 +9,7 @@
 #include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/AppSceneHowToPlay.h"
+#include "Application/Scripts/Game/Scenes/InGame/AppSceneInGame.h"
 #include "Application/Scripts/Game/Scenes/Setting/AppSceneSetting.h"
 #include "Application/Scripts/Game/System/App/AppAdsManager.h"
 #include "Application/Scripts/Game/System/App/AppCacheManager.h"
@@ -169,12 +170,13 @@ TEST(AppSceneTitleTest, LeavingSavesTheChoicesAndHandsOnTheCastChoice) {
       EXPECT_TRUE(title.InputOn());
       if (c.target == SceneType::HowToPlay) {
         EXPECT_NE(AppSceneHowToPlay::Instance(), nullptr);
+      } else if (c.target == SceneType::InGame) {
+        ASSERT_NE(AppSceneInGame::Instance(), nullptr);
+        EXPECT_EQ(AppSceneInGame::Instance()->Manager()->GameInfo()->IsRandSetOjisan(), type == 1) << "the cast choice arrived";
       } else if (c.target == SceneType::Setting) {
         EXPECT_NE(AppSceneSetting::Instance(), nullptr);
-      } else {
-        EXPECT_NE(AppSceneTitle::Instance(), nullptr) << "no screen there yet: the change is abandoned";
-        EXPECT_EQ(title.log.Count("abandoned"), 1);
       }
+      EXPECT_EQ(title.log.Count("abandoned"), 0);
     }
   }
 }
