@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "App/AdPlaceholderPresenter.h"
+#include "App/AppLinkOpener.h"
 #include "App/AppOptions.h"
 #include "App/ScriptRunner.h"
 #include "Application/Scripts/Game/GameComponents.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
   settings.device.screenHeight = sdl.Height();
   settings.device.language = options.language;
   settings.device.dataDir = options.dataDir;
+  settings.device.linkOpener = AppLinkOpener::Make(options, sdl.Offscreen());
   settings.backend = std::move(backend);
   engine::Engine engine(std::move(settings));
 
