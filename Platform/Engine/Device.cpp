@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "Platform/Engine/BuildInfo.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PrivateFolder.h"
 
@@ -43,7 +44,7 @@ Device::Device(Settings settings)
       prefs_(dataDir_ / "prefs.json"),
       random_(settings.seed ? Random(*settings.seed) : Random()),
       links_(settings.linkOpener ? std::move(settings.linkOpener) : std::make_unique<SystemLinkOpener>()),
-      version_(std::move(settings.version)) {}
+      version_(settings.version.value_or(build_info::kVersion)) {}
 
 void Device::SetScreenSize(int width, int height) {
   width_ = width;

@@ -24,7 +24,7 @@ class Device {
     std::optional<std::filesystem::path> dataDir;  // else the XDG data folder
     std::optional<uint64_t> seed;                  // else seeded from the OS
     std::unique_ptr<LinkOpener> linkOpener;        // else the system opener
-    std::string version = "0.1.0";
+    std::optional<std::string> version;            // else the build's
   };
 
   explicit Device(Settings settings);

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
 #include <set>
 #include <unistd.h>
 
@@ -100,6 +102,21 @@ TEST(DeviceTest, OverridesWinAndTheDataFolderHoldsThePreferences) {
   device.Collect();
   EXPECT_EQ(device.CollectCount(), 1);
   EXPECT_EQ(hooked, 1);
+}
+
+TEST(DeviceTest, TheVersionIsTheOneTheBuildDeclaresUnlessGiven) {
+  std::ifstream lists(TW_SOURCE_DIR "/CMakeLists.txt");
+  const std::string text((std::istreambuf_iterator<char>(lists)), std::istreambuf_iterator<char>());
+  std::smatch declared;
+  ASSERT_TRUE(std::regex_search(text, declared, std::regex(R"(project\(tallywick VERSION ([0-9.]+))")));
+  TempDir dir;
+  engine::Device::Settings s;
+  s.dataDir = dir.Path();
+  EXPECT_EQ(engine::Device(std::move(s)).Version(), declared[1].str());
+  engine::Device::Settings given;
+  given.dataDir = dir.Path();
+  given.version = "9.9.9";
+  EXPECT_EQ(engine::Device(std::move(given)).Version(), "9.9.9");
 }
 
 TEST(RandomTest, RangesAreHalfOpenAndEmptyRangesGiveTheirStart) {
