@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Analytics/AnalyticsService.h"
@@ -27,12 +31,29 @@ TEST(AdsServiceTest, TheEngineKeepsTheServicesAndDrainsMainLoopAnswersAtTheFrame
 }
 
 TEST(AdsServiceTest, AnEngineGoingDownWithWorkerAnswersInFlightEndsCleanly) {
-  testing_support::TestEngine::Options options;
-  options.ads.timing = ads::Timing::OnWorker();
-  testing_support::TestEngine e(options);
-  for (int i = 0; i < 50; ++i) {
-    e.Ads().Consent().Update({}, [&e](auto) { e.Ads().Initialize(nullptr); });
+  // Outlives the engine, so it can tell whether an answer ran after the engine went.
+  auto answered = std::make_shared<std::atomic<int>>(0);
+  {
+    testing_support::TestEngine::Options options;
+    options.ads.timing = ads::Timing::OnWorker();
+    testing_support::TestEngine e(options);
+    for (int i = 0; i < 50; ++i) {
+      e.Ads().Consent().Update({}, [&e, answered](auto) {
+        e.Ads().Initialize(nullptr);
+        answered->fetch_add(1);
+      });
+    }
+    // The teardown meets the rest in flight once the first has run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answered->load() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    const int before = answered->load();
+    ASSERT_GE(before, 1);
+    EXPECT_GE(e.Ads().InitializeCount(), before) << "each answer reached the service from the worker";
   }
+  const int seen = answered->load();
+  EXPECT_LE(seen, 50);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(answered->load(), seen) << "no answer runs once the engine is gone";
 }
 
 }  // namespace
