@@ -53,11 +53,13 @@ float AppScreen::getDecimel(float number_, int32_t place_) {
   float whole = 0;
   const float fraction = std::modf(m, &whole);
   const bool wholeIsOdd = std::fmod(whole, 2.0f) != 0.0f;
+  // The nearest whole number from the split itself: m + 0.5 taken in floats rounds up values
+  // just under a half (0.49999997 + 0.5 is 1 in single precision).
   float result;
   if (m >= 0) {
-    result = fraction == 0.5f ? whole + (wholeIsOdd ? 1.0f : 0.0f) : std::floor(m + 0.5f);
+    result = fraction == 0.5f ? whole + (wholeIsOdd ? 1.0f : 0.0f) : whole + (fraction > 0.5f ? 1.0f : 0.0f);
   } else {
-    result = fraction == -0.5f ? whole - (wholeIsOdd ? 1.0f : 0.0f) : std::ceil(m - 0.5f);
+    result = fraction == -0.5f ? whole - (wholeIsOdd ? 1.0f : 0.0f) : whole - (fraction < -0.5f ? 1.0f : 0.0f);
   }
   return result / p;
 }

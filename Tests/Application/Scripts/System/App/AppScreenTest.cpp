@@ -28,6 +28,14 @@ TEST(AppScreenTest, GetDecimelRoundsInSinglePrecisionWithHalvesToEven) {
       {-1.26f, 1, -1.3f},
       {0.0f, 2, 0.0f},
       {7.0f, 0, 7.0f},
+      // Just under a half rounds down, just over rounds up: the sum m + 0.5 is never taken in floats.
+      {0.49999997f, 0, 0.0f},
+      {-0.49999997f, 0, 0.0f},
+      {0.50000006f, 0, 1.0f},
+      {-0.50000006f, 0, -1.0f},
+      {0.5f, 0, 0.0f},
+      {8388607.5f, 0, 8388608.0f},  // the largest float with a half: an odd whole part goes up
+      {16777216.0f, 0, 16777216.0f},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AppScreen::getDecimel(c.number, c.place), c.expected) << c.number << " to " << c.place;
