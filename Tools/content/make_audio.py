@@ -124,6 +124,6 @@ def main(content):
 
 if __name__ == "__main__":
     try:
-        main(pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "Content"))
+        main(pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2] / "Content")
     except subprocess.CalledProcessError as e:
         sys.exit(f"{' '.join(map(str, e.cmd))}\n{e.stderr.decode(errors='replace')}")

@@ -3,10 +3,12 @@
 
 Every screen scene holds one ancestor object named after the scene with the four layer
 canvases under it, authored for the 640x1136 portrait reference; hiding a screen scales that
-ancestor to zero. Run from the repository top: Tools/scenes/make_scenes.py
+ancestor to zero. Usage: make_scenes.py [Content folder]; by default the repository's, from
+any working folder.
 """
 import json
 import pathlib
+import sys
 
 REFERENCE = [640, 1136]
 # Screens draw above the Common scene's background and below its header and overlays.
@@ -39,8 +41,8 @@ def screen(name):
     return {"kind": "scene", "roots": roots}
 
 
-def main():
-    out = pathlib.Path("Content/Scene")
+def main(content):
+    out = content / "Scene"
     out.mkdir(parents=True, exist_ok=True)
     scenes = {"Boot": {"kind": "scene", "roots": [{"name": "Boot", "components": [{"type": "AppBoot"}]}]}}
     for name in ("Common", "Title", "HowToPlay", "Setting", "InGame"):
@@ -50,4 +52,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    main(pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2] / "Content")
