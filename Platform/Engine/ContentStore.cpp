@@ -40,8 +40,8 @@ size_t ContentStore::ReleaseUnused() {
   return released;
 }
 
-void ContentStore::ReportOnce(const std::string& key, const std::string& message) {
-  if (reported_.insert(key).second) Log::Error(message);
+void ContentStore::ReportOnce(const std::string& key, const std::string& message, LogLevel level) {
+  if (reported_.insert(key).second) Log::Write(level, message);
 }
 
 }  // namespace engine

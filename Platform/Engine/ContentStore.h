@@ -17,7 +17,9 @@ namespace engine {
 
 // Assets by content path (no extension) under one root folder, cached by normalised path and
 // type. One error policy: a missing, unreadable or wrong-type asset yields none and is logged
-// once per path; it is never an empty success.
+// once per path; it is never an empty success. A missing file is an ordinary answer (callers
+// ask for optional assets), so it is logged as information; a file that is there but cannot be
+// read is an error.
 class ContentStore {
  public:
   explicit ContentStore(std::filesystem::path root) : root_(std::move(root)) {}
@@ -35,7 +37,7 @@ class ContentStore {
     const auto file = root_ / (key + std::string(T::kExtension));
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-      ReportOnce(key + std::string(T::kExtension), "missing asset: " + key + std::string(T::kExtension));
+      ReportOnce(key + std::string(T::kExtension), "missing asset: " + key + std::string(T::kExtension), LogLevel::Info);
       return nullptr;
     }
     std::string error;
@@ -59,7 +61,7 @@ class ContentStore {
   static bool Normalise(std::string_view path, std::string& out);
 
  private:
-  void ReportOnce(const std::string& key, const std::string& message);
+  void ReportOnce(const std::string& key, const std::string& message, LogLevel level = LogLevel::Error);
 
   std::filesystem::path root_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache_;

@@ -289,8 +289,9 @@ AsyncOperation Engine::LoadSceneAsync(std::string_view name) {
   std::string key;
   if (!ContentStore::Normalise(std::string(kSceneFolder) + std::string(name), key) ||
       !content_.Exists(key, SceneAsset::kExtension)) {
+    // As for any missing asset, an answer rather than a failure: the caller tells what it means.
     std::string error = "no scene named \"" + std::string(name) + "\"";
-    Log::Error(error);
+    Log::Info(error);
     return AsyncOperation::Failed(error);
   }
   AsyncOperation op;

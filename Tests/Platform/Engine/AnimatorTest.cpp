@@ -247,7 +247,8 @@ TEST(AnimatorLoad, BadContentIsReportedOnceEach) {
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(log.Count("Missing.json"), 1);
   EXPECT_EQ(log.Count("has length 0"), 1);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  // The missing clip file is an answer of the store (information); playing its state is the error.
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
 TEST(AnimatorLoad, WithoutAControllerPlaysCompleteAtOnce) {

@@ -98,6 +98,8 @@ TEST_F(ContentTest, TheSamePathGivesTheSameAssetAndAMissingOneIsLoggedOnce) {
   EXPECT_EQ(e->Content().Load<Template>("Prefab/Nope"), nullptr);
   EXPECT_EQ(e->Content().Load<Template>("Prefab/Nope"), nullptr);
   EXPECT_EQ(log.Count("missing asset: Prefab/Nope.json"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Info), 1) << "a missing asset is an answer, not a failure";
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(e->Content().Load<Template>("../secrets"), nullptr);
   EXPECT_EQ(e->Content().Load<Template>("/etc/passwd"), nullptr);
   EXPECT_EQ(log.Count("not a plain relative path"), 2);

@@ -102,12 +102,12 @@ engine::Routine AppSceneManager::sceneChange() {
 engine::Routine AppSceneManager::loadTarget(std::shared_ptr<SceneMove> row_) {
   co_await loadScene();
   if (!m_async.Succeeded()) {
-    abandon("its scene did not load");
+    abandon(m_async.Error());
     co_return;
   }
   std::function<void()> stop = [this] { loadingStop(); };
   co_await loadApp(row_, stop);
-  if (!row_->appScene) abandon("its root could not be attached");
+  if (!row_->appScene) abandon(whyNoRoot(*row_));
 }
 
 engine::Routine AppSceneManager::loadScene() {
@@ -118,8 +118,10 @@ engine::Routine AppSceneManager::loadScene() {
 engine::Routine AppSceneManager::loadApp(std::shared_ptr<SceneMove> row_, std::function<void()> onLoaded_) {
   if (!row_) row_ = m_nextScene;
   const std::string name(AppSceneType::Name(row_->sceneType));
+  // A missing class is reported once, by the caller, with what it means.
+  if (!GetEngine().Components().Find(rootClass(*row_))) co_return;
   engine::Object* object = GetEngine().CreateObject(name, &Owner());
-  engine::Component* added = object->AddComponent("AppScene" + name);
+  engine::Component* added = object->AddComponent(rootClass(*row_));
   auto* attached = dynamic_cast<AppScene*>(added);
   if (!attached) {
     GetEngine().DestroyImmediate(object);
@@ -201,6 +203,15 @@ void AppSceneManager::abandon(const std::string& reason_) {
   collisionAll(true);
   m_changing = false;
   engine::Log::Error("screen change to " + target + " abandoned: " + reason_);
+}
+
+std::string AppSceneManager::rootClass(const SceneMove& row_) {
+  return "AppScene" + std::string(AppSceneType::Name(row_.sceneType));
+}
+
+std::string AppSceneManager::whyNoRoot(const SceneMove& row_) const {
+  const std::string name = rootClass(row_);
+  return GetEngine().Components().Find(name) ? "no root: " + name + " could not be attached" : "no root class " + name;
 }
 
 void AppSceneManager::collisionAll(bool enable_) {

@@ -60,6 +60,10 @@ class AppSceneManager : public MonoSingleton<AppSceneManager> {
   void startApp();
   // The change could not go on: back to the screen that was shown, input on.
   void abandon(const std::string& reason_);
+  // "AppScene" and the row's scene name: the root component's registered class.
+  static std::string rootClass(const SceneMove& row_);
+  // Why a row was left without a root, in a few words.
+  std::string whyNoRoot(const SceneMove& row_) const;
   static void collisionAll(bool enable_);
 
   std::shared_ptr<SceneMove> m_nextScene;
