@@ -164,12 +164,23 @@ engine::Routine AppSceneManager::waitAsync(engine::AsyncOperation operation_) {
 }
 
 engine::Routine AppSceneManager::sceneAdd(std::shared_ptr<SceneMove> row_, std::function<void()> action_) {
-  m_async = GetEngine().LoadSceneAsync(AppSceneType::Name(row_->sceneType));
+  const std::string name(AppSceneType::Name(row_->sceneType));
+  m_async = GetEngine().LoadSceneAsync(name);
   co_await waitAsync(m_async);
-  if (m_async.Succeeded()) {
-    co_await loadApp(row_, nullptr);
-    if (AppScene* root = row_->appScene.Get()) root->OnStart();
+  // The added scene is one every screen relies on: without it the run goes no further.
+  if (!m_async.Succeeded()) {
+    const auto file = GetEngine().Content().Root() / "Scene" / (name + ".json");
+    engine::Log::Error("cannot start: the " + name + " scene did not load from " + file.string() +
+                       " (missing or damaged: the installation is broken)");
+    co_return;
   }
+  co_await loadApp(row_, nullptr);
+  AppScene* root = row_->appScene.Get();
+  if (!root) {
+    engine::Log::Error("cannot start: the " + name + " scene has " + whyNoRoot(*row_));
+    co_return;
+  }
+  root->OnStart();
   if (action_) action_();
 }
 

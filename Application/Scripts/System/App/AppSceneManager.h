@@ -27,6 +27,7 @@ class AppSceneManager : public MonoSingleton<AppSceneManager> {
   // A type without a row does nothing; a call while a change runs is ignored (and logged).
   void Next(AppSceneType::SceneType type_, OptionalSceneArgs args_ = std::nullopt);
   // Loads the scene beside the current screen, attaches and starts its root, then runs action_.
+  // When the scene or its root is missing, one error says so and action_ never runs.
   void Add(AppSceneType::SceneType type_, std::function<void()> action_);
   // Removes the scene's root, unloads the scene, then runs action_.
   void Remove(AppSceneType::SceneType type_, std::function<void()> action_);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
 #include "Application/Scripts/System/App/AppScene/AppSceneSingleton.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
 #include "Tests/Application/Support/TestRoots.h"
+#include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
@@ -188,6 +192,38 @@ TEST_F(AppSceneManagerTest, ChangesThatCannotHappenLeaveTheShownScreenAndInputOn
   bool added = false;
   manager->Add(SceneType::None, [&] { added = true; });
   EXPECT_TRUE(added) << "an add without a row runs its action at once";
+}
+
+TEST(AppSceneManagerStartTest, WithoutTheCommonSceneTheRunStopsWithOneLineNamingItsFile) {
+  struct Case {
+    const char* name;
+    const char* common;  // the scene file's text; none: no file
+    int errors;          // a damaged file also reports what is wrong with it
+  };
+  const Case cases[] = {{"missing", nullptr, 1}, {"damaged", R"({"kind": "scene", "roots": [)", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir content;
+    std::filesystem::create_directories(content.Path() / "Scene");
+    for (const char* scene : {"Boot", "Title"}) {
+      const std::string file = std::string("Scene/") + scene + ".json";
+      std::filesystem::copy_file(testing_support::RepoPath("Content/" + file), content.Path() / file);
+    }
+    if (c.common) std::ofstream(content.Path() / "Scene/Common.json") << c.common;
+    TestEngine::Options options;
+    options.content = content.Path();
+    TestEngine e(options);
+    RegisterGameComponents(e->Components());
+    engine::LogCapture log;
+    ASSERT_TRUE(e->LoadScene("Boot"));
+    e.Step(30);
+    EXPECT_EQ(AppSceneCommon::Instance(), nullptr);
+    EXPECT_EQ(e->GetScene("Title"), nullptr) << "the title is not started without the Common scene";
+    EXPECT_EQ(log.Count("screen change to Title"), 0);
+    const auto file = content.Path() / "Scene" / "Common.json";
+    EXPECT_EQ(log.Count("cannot start: the Common scene did not load from " + file.string()), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), c.errors);
+  }
 }
 
 TEST_F(AppSceneManagerTest, ASecondRootOfAClassReplacesTheFirstAtTheEndOfTheFrame) {
