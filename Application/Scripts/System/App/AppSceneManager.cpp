@@ -107,7 +107,7 @@ engine::Routine AppSceneManager::loadTarget(std::shared_ptr<SceneMove> row_) {
   }
   std::function<void()> stop = [this] { loadingStop(); };
   co_await loadApp(row_, stop);
-  if (!row_->appScene) abandon(whyNoRoot(*row_));
+  if (!row_->appScene) abandon(m_noRoot);
 }
 
 engine::Routine AppSceneManager::loadScene() {
@@ -118,13 +118,19 @@ engine::Routine AppSceneManager::loadScene() {
 engine::Routine AppSceneManager::loadApp(std::shared_ptr<SceneMove> row_, std::function<void()> onLoaded_) {
   if (!row_) row_ = m_nextScene;
   const std::string name(AppSceneType::Name(row_->sceneType));
-  // A missing class is reported once, by the caller, with what it means.
-  if (!GetEngine().Components().Find(rootClass(*row_))) co_return;
+  const std::string rootClass = "AppScene" + name;
+  // Why the row is left without a root; the caller reports it once, with what it means.
+  m_noRoot = "its root went away while it loaded";
+  if (!GetEngine().Components().Find(rootClass)) {
+    m_noRoot = "no root class " + rootClass;
+    co_return;
+  }
   engine::Object* object = GetEngine().CreateObject(name, &Owner());
-  engine::Component* added = object->AddComponent(rootClass(*row_));
+  engine::Component* added = object->AddComponent(rootClass);
   auto* attached = dynamic_cast<AppScene*>(added);
   if (!attached) {
     GetEngine().DestroyImmediate(object);
+    m_noRoot = rootClass + " is not a scene root";
     co_return;
   }
   engine::Ref<AppScene> root = attached;
@@ -177,7 +183,7 @@ engine::Routine AppSceneManager::sceneAdd(std::shared_ptr<SceneMove> row_, std::
   co_await loadApp(row_, nullptr);
   AppScene* root = row_->appScene.Get();
   if (!root) {
-    engine::Log::Error("cannot start: the " + name + " scene has " + whyNoRoot(*row_));
+    engine::Log::Error("cannot start: the " + name + " scene has no root (" + m_noRoot + ")");
     co_return;
   }
   root->OnStart();
@@ -214,15 +220,6 @@ void AppSceneManager::abandon(const std::string& reason_) {
   collisionAll(true);
   m_changing = false;
   engine::Log::Error("screen change to " + target + " abandoned: " + reason_);
-}
-
-std::string AppSceneManager::rootClass(const SceneMove& row_) {
-  return "AppScene" + std::string(AppSceneType::Name(row_.sceneType));
-}
-
-std::string AppSceneManager::whyNoRoot(const SceneMove& row_) const {
-  const std::string name = rootClass(row_);
-  return GetEngine().Components().Find(name) ? "no root: " + name + " could not be attached" : "no root class " + name;
 }
 
 void AppSceneManager::collisionAll(bool enable_) {

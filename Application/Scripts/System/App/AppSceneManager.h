@@ -49,7 +49,7 @@ class AppSceneManager : public MonoSingleton<AppSceneManager> {
   engine::Routine loadScene();
   // The target's scene and root, shown; a failure abandons the change (m_changing false).
   engine::Routine loadTarget(std::shared_ptr<SceneMove> row_);
-  // Leaves the row without a root when its class cannot be attached.
+  // Leaves the row without a root, and m_noRoot saying why, when its class cannot be attached.
   engine::Routine loadApp(std::shared_ptr<SceneMove> row_, std::function<void()> onLoaded_);
   engine::Routine unloadApp(std::shared_ptr<SceneMove> row_);
   engine::Routine unloadScene(std::shared_ptr<SceneMove> row_);
@@ -61,16 +61,13 @@ class AppSceneManager : public MonoSingleton<AppSceneManager> {
   void startApp();
   // The change could not go on: back to the screen that was shown, input on.
   void abandon(const std::string& reason_);
-  // "AppScene" and the row's scene name: the root component's registered class.
-  static std::string rootClass(const SceneMove& row_);
-  // Why a row was left without a root, in a few words.
-  std::string whyNoRoot(const SceneMove& row_) const;
   static void collisionAll(bool enable_);
 
   std::shared_ptr<SceneMove> m_nextScene;
   std::shared_ptr<SceneMove> m_prevScene;
   engine::Ref<AppFadeManager> m_appFade;
   engine::AsyncOperation m_async;
+  std::string m_noRoot;  // why the last loadApp left its row without a root
   AppDisplay m_display;
   bool m_changing = false;
 };

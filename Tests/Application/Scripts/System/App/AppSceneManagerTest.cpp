@@ -181,7 +181,7 @@ TEST_F(AppSceneManagerTest, ChangesThatCannotHappenLeaveTheShownScreenAndInputOn
   EXPECT_EQ(log.Count("screen change to HowToPlay ignored"), 1);
   EXPECT_TRUE(e.StepUntil([&] { return !manager->IsChanging(); }, 30));
   e.Step(2);
-  EXPECT_EQ(log.Count("screen change to Setting abandoned: no root class AppSceneSetting"), 1);
+  EXPECT_EQ(log.Count("screen change to Setting abandoned: AppSceneSetting is not a scene root"), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "one short line says it all";
   EXPECT_TRUE(e.Find("EventSystem").ActiveSelf());
   EXPECT_FALSE(AppSceneCommon::Instance()->Loading()->IsShown());
