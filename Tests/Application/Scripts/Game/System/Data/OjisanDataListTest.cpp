@@ -154,11 +154,12 @@ TEST(OjisanDataListTest, ANumberOutOfItsFieldsRangeRefusesTheWholeList) {
   };
   for (const char* field : fields) {
     std::string error;
-    EXPECT_EQ(OjisanDataList::FromJson({{"ojisanDatas", {json::parse(field)}}}, error), nullptr) << field;
+    EXPECT_EQ(OjisanDataList::FromJson({{"ojisanDatas", json::array({json::parse(field)})}}, error), nullptr) << field;
     EXPECT_NE(error.find("out of range"), std::string::npos) << error;
   }
   // The edges of the range still fit.
-  auto edges = List({json::parse(R"({"id":2147483647,"sortNo":-2147483648,"countAngry":3.0,"animationTime":1e38})")});
+  auto edges =
+      List(json::array({json::parse(R"({"id":2147483647,"sortNo":-2147483648,"countAngry":3.0,"animationTime":1e38})")}));
   ASSERT_EQ(edges->OjisanDatas().size(), 1u);
   EXPECT_EQ(edges->OjisanDatas()[0]->id, 2147483647);
   EXPECT_EQ(edges->OjisanDatas()[0]->sortNo, -2147483648);
