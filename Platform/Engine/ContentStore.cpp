@@ -27,6 +27,13 @@ bool ContentStore::Exists(std::string_view path, std::string_view extension) con
   return std::filesystem::is_regular_file(root_ / (key + std::string(extension)), ec);
 }
 
+std::vector<std::string> ContentStore::CachedPaths() const {
+  std::vector<std::string> paths;
+  paths.reserve(cache_.size());
+  for (const auto& [key, asset] : cache_) paths.push_back(key.second);
+  return paths;
+}
+
 size_t ContentStore::ReleaseUnused() {
   size_t released = 0;
   for (auto it = cache_.begin(); it != cache_.end();) {

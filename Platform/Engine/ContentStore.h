@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "Platform/Engine/Asset.h"
 #include "Platform/Engine/FieldTable.h"
@@ -56,6 +57,8 @@ class ContentStore {
   // Drops every cached asset that nothing else holds; returns how many went.
   size_t ReleaseUnused();
   size_t CachedCount() const { return cache_.size(); }
+  // The paths of the cached assets, in order: what a screen left held.
+  std::vector<std::string> CachedPaths() const;
 
   // "a//b/" -> "a/b"; refuses absolute paths and "..".
   static bool Normalise(std::string_view path, std::string& out);

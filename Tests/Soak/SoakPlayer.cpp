@@ -60,15 +60,6 @@ const engine::Object& RootOf(const engine::Object& o) {
   return *at;
 }
 
-// The objects that are there now and were not, for a failure's text.
-std::string NewPaths(const std::multiset<std::string>& before, const std::multiset<std::string>& now) {
-  std::vector<std::string> added;
-  std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(added));
-  std::string out;
-  for (size_t i = 0; i < added.size() && i < 20; ++i) out += "\n    new: " + added[i];
-  return out;
-}
-
 }  // namespace
 
 bool SoakPlayer::Amounts::Above(const Amounts& o) const {
@@ -431,36 +422,53 @@ SoakPlayer::Amounts SoakPlayer::Measure() {
   for (auto* scene : scenes) {
     for (auto* root : scene->RootObjects()) CountTree(*root, a.objects, a.components, a.paths);
   }
-  a.waitingRoutines = engine.Routines().WaitingCount();
-  a.cachedAssets = engine.Content().CachedCount();
+  // A sounding channel waits for its sound's end; those come and go with the taps.
+  size_t sounding = 0;
+  if (const engine::Object* sound = engine.FindByPath("Statics/Sound")) {
+    for (const auto* channel : sound->Children()) sounding += channel->ActiveSelf();
+  }
+  const size_t waiting = engine.Routines().WaitingCount();
+  a.waitingRoutines = waiting > sounding ? waiting - sounding : 0;
+  // The sound manager keeps every clip it has played, a cache as large as the sounds there are.
+  for (auto& path : engine.Content().CachedPaths()) {
+    if (path.rfind("Audio/", 0) == 0) continue;
+    ++a.cachedAssets;
+    a.paths.insert("asset " + path);
+  }
   return a;
 }
 
-// Bounded caches (sounds, sprites, pooled channels) fill over a run's first visits, and
-// sounding effects keep a routine or two waiting: a leak is what the later half of a screen
-// state's visits holds beyond the most its earlier half held.
+// Bounded caches (sounds, sprites, pooled channels) fill over a run's first visits: a leak is
+// what the later half of a screen state's visits holds beyond the most its earlier half held.
 void SoakPlayer::CheckMemory(const std::string& key) { memory_[key].push_back(Measure()); }
 
 void SoakPlayer::CheckMemoryGrowth() {
   for (const auto& [key, visits] : memory_) {
     if (visits.size() < kFewestVisits) continue;
     const size_t half = visits.size() / 2;
-    auto most = [&](size_t from, size_t to) {
-      Amounts m = visits[from];
-      for (size_t i = from; i < to; ++i) {
-        if (visits[i].objects > m.objects) m.paths = visits[i].paths;
-        m.objects = std::max(m.objects, visits[i].objects);
-        m.components = std::max(m.components, visits[i].components);
-        m.waitingRoutines = std::max(m.waitingRoutines, visits[i].waitingRoutines);
-        m.cachedAssets = std::max(m.cachedAssets, visits[i].cachedAssets);
+    Amounts early;
+    std::map<std::string, size_t> held;  // each path at the most copies an early visit held
+    for (size_t i = 0; i < half; ++i) {
+      const Amounts& v = visits[i];
+      early.objects = std::max(early.objects, v.objects);
+      early.components = std::max(early.components, v.components);
+      early.waitingRoutines = std::max(early.waitingRoutines, v.waitingRoutines);
+      early.cachedAssets = std::max(early.cachedAssets, v.cachedAssets);
+      for (auto it = v.paths.begin(); it != v.paths.end(); it = v.paths.upper_bound(*it)) {
+        held[*it] = std::max(held[*it], v.paths.count(*it));
       }
-      return m;
-    };
-    const Amounts early = most(0, half), late = most(half, visits.size());
-    if (late.Above(early)) {
-      Fail("what the game holds on " + key + " grew over " + std::to_string(visits.size()) + " visits: at most " +
-           early.Text() + " in the first " + std::to_string(half) + ", then " + late.Text() +
-           NewPaths(early.paths, late.paths));
+    }
+    for (size_t i = half; i < visits.size(); ++i) {
+      const Amounts& v = visits[i];
+      if (!v.Above(early)) continue;
+      std::string added;
+      for (auto it = v.paths.begin(); it != v.paths.end(); it = v.paths.upper_bound(*it)) {
+        if (v.paths.count(*it) > held[*it]) added += "\n    new: " + *it;
+      }
+      Fail("what the game holds on " + key + " grew: visit " + std::to_string(i + 1) + " of " +
+           std::to_string(visits.size()) + " holds " + v.Text() + ", the first " + std::to_string(half) +
+           " at most " + early.Text() + added);
+      break;
     }
   }
 }
