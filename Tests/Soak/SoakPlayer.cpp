@@ -339,6 +339,8 @@ void SoakPlayer::CheckEveryFrame() {
     if (list) {
       std::set<int32_t> ids(list->begin(), list->end());
       if (ids.size() != list->size()) Fail("the released list holds an id twice in memory");
+      if (list->size() < released_) Fail("the released list lost a character");
+      released_ = list->size();
     }
     CheckRecordFile();
   }

@@ -108,6 +108,7 @@ class SoakPlayer {
   std::string current_;
   bool changing_ = false;
   int inputOffFrames_ = 0;
+  size_t released_ = 0;
   int action_ = 0;
   int failures_ = 0;
   std::deque<std::string> recent_;
