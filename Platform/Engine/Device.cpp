@@ -25,7 +25,7 @@ std::filesystem::path Usable(std::filesystem::path folder) {
   if (folder != Device::FallbackDataDir()) return folder;
   std::string error;
   if (PrivateFolder::Ensure(folder, error)) return folder;
-  std::string fresh = (std::filesystem::temp_directory_path() / "tallywick-XXXXXX").string();
+  std::string fresh = (folder.parent_path() / "tallywick-XXXXXX").string();
   if (::mkdtemp(fresh.data())) {
     Log::Error("data folder refused: " + error + "; this run keeps its data in " + fresh + " and no later run reads it");
     return fresh;
