@@ -166,4 +166,51 @@ TEST_F(TallywickRun, TheTitleScriptChangesTheChoicesVisitsHowToPlayAndComesBackI
   }
 }
 
+// Rows and columns of the collection, in screenshot pixels: the second card of the top row,
+// and the first card of the ad section once the list is scrolled to its end.
+constexpr int kSecondCardLeft = 235, kSecondCardRight = 405, kTopRowTop = 225, kTopRowBottom = 450;
+constexpr int kAdRowTop = 735, kAdRowBottom = 955;
+
+int DifferingPixelsIn(const engine::PngFile::Image& a, const engine::PngFile::Image& b, int left, int right, int top, int bottom) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const size_t i = (static_cast<size_t>(y) * a.width + x) * 4;
+      n += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+    }
+  }
+  return n;
+}
+
+TEST_F(TallywickRun, TheCollectionScriptChoosesAndUnlocksThroughTheRewardedAdAndTheTitleShowsTheNewChoice) {
+  const std::string script = std::string(TW_SOURCE_DIR) + "/Tests/App/Scripts/Collection.txt";
+  for (const char* lang : {"ja", "en", "de"}) {
+    SCOPED_TRACE(lang);
+    testing_support::TempDir runShots, runData;
+    const ProcessResult run = RunWithoutDisplay("--offscreen --lang " + std::string(lang) + " --script '" + script +
+                                                "' --shots '" + runShots.Path().string() + "' --data-dir '" +
+                                                runData.Path().string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    std::map<std::string, engine::PngFile::Image> shot;
+    for (const char* name : {"title", "collection", "selected", "scrolled", "dialog", "rewarded-ad", "unlocked", "new-selected",
+                             "back-on-title"}) {
+      std::string error;
+      ASSERT_TRUE(engine::PngFile::Read(runShots.Path() / (std::string(name) + ".png"), shot[name], error)) << error;
+    }
+    EXPECT_GT(DifferingPixelsIn(shot["collection"], shot["selected"], kSecondCardLeft, kSecondCardRight, kTopRowTop, kTopRowBottom),
+              1000)
+        << "the marker moved to the second character";
+    EXPECT_GT(DifferingPixels(shot["dialog"], shot["rewarded-ad"], 150, 1100), 100000) << "the placeholder covers the screen";
+    EXPECT_GT(DifferingPixelsIn(shot["scrolled"], shot["unlocked"], 30, 210, kAdRowTop, kAdRowBottom), 5000)
+        << "his silhouette turned into his picture";
+    EXPECT_EQ(DifferingPixels(shot["scrolled"], shot["unlocked"], kAdRowTop, kAdRowBottom) -
+                  DifferingPixelsIn(shot["scrolled"], shot["unlocked"], 30, 210, kAdRowTop, kAdRowBottom),
+              0)
+        << "the other ad-locked ones stay as they were";
+    EXPECT_GT(DifferingPixels(shot["title"], shot["back-on-title"], kChoiceTop, kChoiceBottom), 1000)
+        << "the title's cast shows the new choice";
+  }
+}
+
 }  // namespace

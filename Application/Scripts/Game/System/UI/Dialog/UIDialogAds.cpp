@@ -45,7 +45,11 @@ void UIDialogAds::SetTextButtonNo(std::string text_) {
   buttonNo.UpdateScale();
 }
 
-void UIDialogAds::InteractableButtonYes(bool flag_) { buttonYes.Interactable(flag_); }
+// Our buttons have no look of their own for the state, so a Yes that takes no tap is greyed.
+void UIDialogAds::InteractableButtonYes(bool flag_) {
+  buttonYes.Interactable(flag_);
+  buttonYes.ChangeColorButtonImage(flag_ ? engine::Color{1, 1, 1, 1} : DisabledTint);
+}
 
 void UIDialogAds::SetActiveButtonYes(bool flag_) { buttonYes.SetActive(flag_); }
 

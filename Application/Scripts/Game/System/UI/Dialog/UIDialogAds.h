@@ -6,6 +6,7 @@
 
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
 #include "Application/Scripts/System/UI/UIDialog.h"
+#include "Platform/Engine/Color.h"
 #include "Platform/Engine/FieldTable.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Sprite.h"
@@ -19,6 +20,7 @@ class UIDialogAds : public UIDialog {
 
  public:
   using Action = std::function<void()>;
+  static constexpr engine::Color DisabledTint{0.55f, 0.55f, 0.55f, 1};
 
   static void Fields(engine::FieldTable& t) {
     UIDialog::Fields(t);
@@ -48,6 +50,7 @@ class UIDialogAds : public UIDialog {
   void SetText(std::string text_);
   void SetTextButtonYes(std::string text_);
   void SetTextButtonNo(std::string text_);
+  // Also greys the button while it takes no tap.
   void InteractableButtonYes(bool flag_);
   void SetActiveButtonYes(bool flag_);
   void SetActiveButtonNo(bool flag_);

@@ -131,6 +131,7 @@ TEST(RewardedUnlockTest, AnAdNotLoadedWhenTheDialogOpensLeavesYesDisabledUntilTh
   EXPECT_EQ(dialogs, 1) << "a double tap while it was being made made one";
 
   EXPECT_FALSE(s.YesInteractable());
+  EXPECT_EQ(s.Manager().UiDialogAds()->ButtonYes().buttonImage->GetColor(), UIDialogAds::DisabledTint) << "and looks it";
   s.e.Tap(kYes);
   s.e.Step(50);
   EXPECT_EQ(s.Manager().AdsMobRewardAd()->Status(), AdsBase::LoadStatus::Success) << "loaded meanwhile";

@@ -50,8 +50,10 @@ TEST_F(UIDialogAdsTest, TheButtonsRunTheActionsSetAtTheMomentOfTheClick) {
   Tap("Panel/Yes");
   Tap("Panel/No");
   dialog->InteractableButtonYes(false);
+  EXPECT_EQ(dialog->ButtonYes().buttonImage->GetColor(), UIDialogAds::DisabledTint) << "looks disabled";
   Tap("Panel/Yes");
   dialog->InteractableButtonYes(true);
+  EXPECT_EQ(dialog->ButtonYes().buttonImage->GetColor(), (engine::Color{1, 1, 1, 1}));
   dialog->aaa();
   Tap("Panel/Yes");
   Events actions;
