@@ -109,13 +109,13 @@ void Scheduler::End(std::shared_ptr<RoutineState> state, bool failed) {
   state->awaitingChild = false;
   Unlist(*state);
   DropWaits(*state);
-  if (awaiting && child) {
-    End(awaiting, false);
-  } else if (awaiting) {
+  if (awaiting) {
+    // Off its list first, so that ending a child does not queue a wake for this one.
     std::erase_if(awaiting->waiters, [&state](const std::weak_ptr<RoutineState>& w) {
       auto s = w.lock();
       return !s || s == state;
     });
+    if (child) End(awaiting, false);
   }
   if (!state->running) DestroyFrame(*state);
   for (auto& w : waiters) {
@@ -192,9 +192,5 @@ void Scheduler::ResumeDue() {
   std::erase_if(waiting_, [](const Wait& w) { return w.taken || w.state.expired(); });
 }
 
-size_t Scheduler::WaitingCount() const {
-  return static_cast<size_t>(std::count_if(waiting_.begin(), waiting_.end(),
-                                           [](const Wait& w) { return !w.taken && !w.state.expired(); }));
-}
 
 }  // namespace engine

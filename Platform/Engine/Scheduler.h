@@ -39,7 +39,8 @@ class Scheduler {
 
   // The routine phase of a frame.
   void ResumeDue();
-  size_t WaitingCount() const;
+  // Every wait held; outside the routine phase, each belongs to a routine that is still waiting.
+  size_t WaitingCount() const { return waiting_.size(); }
 
  private:
   enum class WaitKind { Frame, Seconds, Operation, Wake };
