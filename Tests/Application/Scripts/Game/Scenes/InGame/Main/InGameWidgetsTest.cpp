@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
+#include "Platform/Engine/AnimatorController.h"
+#include "Platform/Engine/AudioSource.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/UI/UiSystem.h"
 #include "Tests/Platform/Engine/UI/UiTestScene.h"
+#include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
@@ -266,6 +270,24 @@ TEST_F(InGameWidgetsTest, TheFaceRoutineHoldsTheFirstFaceTwoIntervalsThenCyclesA
     perFrame.push_back(index());
   }
   EXPECT_EQ(perFrame, (std::vector<int>{0, 1, 2, 0})) << "at interval 0 the face moves on once per frame";
+}
+
+TEST_F(InGameWidgetsTest, AnAnimationEventOfTheLargeCharacterPlaysOneOfItsClipsOnItsOwnSource) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.Path() / "Big.json") << R"({"kind": "animator", "states": [{"name": "In", "clip":
+      {"length": 0.3, "curves": [], "events": [{"time": 0.1, "name": "soundPlay"}, {"time": 0.2, "name": "other"}]}}]})";
+  std::string error;
+  auto controller = engine::AnimatorController::LoadFile(dir.Path() / "Big.json", e->Content(), error);
+  ASSERT_NE(controller, nullptr) << error;
+  engine::Object& big = *main->Owner().Find("BigOjisan");
+  big.GetComponent<engine::Animator>()->SetController(controller);
+  auto* source = big.GetComponent<engine::AudioSource>();
+  e.Step();
+  main->CtrlBigOjisan().In();
+  e.Step(3);
+  EXPECT_FALSE(source->IsPlaying());
+  e.Step(6);
+  EXPECT_TRUE(source->IsPlaying()) << "the event played the layout's clip";
 }
 
 }  // namespace
