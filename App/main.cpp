@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
   settings.device.language = options.language;
   settings.device.dataDir = options.dataDir;
   settings.device.linkOpener = AppLinkOpener::Make(options, sdl.Offscreen());
+  // A save must not hold a frame for the disk's flush; the engine's end waits for the last one.
+  settings.device.backgroundWrites = true;
   settings.backend = std::move(backend);
   engine::Engine engine(std::move(settings));
 

@@ -43,6 +43,7 @@ std::unique_ptr<engine::Engine> MakeEngine() {
   settings.device.dataDir = DataDir();
   settings.device.seed = 1;
   settings.device.language = engine::SystemLanguage::Japanese;
+  settings.device.backgroundWrites = true;  // as the game saves
   settings.backend = std::move(backend);
   auto e = std::make_unique<engine::Engine>(std::move(settings));
   RegisterGameComponents(e->Components());

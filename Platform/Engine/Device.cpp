@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "Platform/Engine/BuildInfo.h"
+#include "Platform/Engine/FileWriter.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PrivateFolder.h"
 
@@ -44,7 +45,8 @@ Device::Device(Settings settings)
       prefs_(dataDir_ / "prefs.json"),
       random_(settings.seed ? Random(*settings.seed) : Random()),
       links_(settings.linkOpener ? std::move(settings.linkOpener) : std::make_unique<SystemLinkOpener>()),
-      version_(settings.version.value_or(build_info::kVersion)) {}
+      version_(settings.version.value_or(build_info::kVersion)),
+      writer_(settings.backgroundWrites ? std::make_shared<FileWriter>() : nullptr) {}
 
 void Device::SetScreenSize(int width, int height) {
   width_ = width;

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class FileWriter;
+
 // What the game asks of the phone: screen size, language, data folder, preference store,
 // random source, links, version and a forced collection.
 class Device {
@@ -25,6 +27,8 @@ class Device {
     std::optional<uint64_t> seed;                  // else seeded from the OS
     std::unique_ptr<LinkOpener> linkOpener;        // else the system opener
     std::optional<std::string> version;            // else the build's
+    // Record saves written on a thread of their own (the game); else before Save returns.
+    bool backgroundWrites = false;
   };
 
   explicit Device(Settings settings);
@@ -54,6 +58,9 @@ class Device {
 
   // A forced full collection: the game asks for one after each screen change. There is no
   // collector; the hook lets tests and tools see when it is asked for.
+  // The writer that saves hand their files to; none when writes are done in place.
+  const std::shared_ptr<FileWriter>& Writer() const { return writer_; }
+
   void Collect();
   int CollectCount() const { return collectCount_; }
   void SetCollectHook(std::function<void()> hook) { collectHook_ = std::move(hook); }
@@ -73,6 +80,7 @@ class Device {
   std::function<void()> collectHook_;
   int collectCount_ = 0;
   bool multiTouch_ = true;
+  std::shared_ptr<FileWriter> writer_;
 };
 
 }  // namespace engine

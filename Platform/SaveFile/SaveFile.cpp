@@ -13,6 +13,11 @@ namespace savefile {
 
 namespace {
 
+// Whatever the file system shows must include the writes queued before.
+void Settle(const SaveSettings& settings) {
+  if (settings.writer) settings.writer->Drain();
+}
+
 SaveError IoError(const std::filesystem::path& file, const std::string& reason) {
   return {SaveErrorCode::Io, file.string() + ": " + reason};
 }
@@ -51,12 +56,18 @@ SaveError SaveFile::WriteRaw(std::string_view bytes, std::string_view path, cons
     if (auto error = SaveCipher::Seal(bytes, settings.password, sealed)) return error;
     out = sealed;
   }
+  if (settings.writer) {
+    settings.writer->Write(FullPath(path, settings),
+                           settings.encryption == SaveEncryption::Aes ? std::move(sealed) : std::string(bytes));
+    return {};
+  }
   std::string reason;
   if (!engine::AtomicFile::Write(FullPath(path, settings), out, reason)) return {SaveErrorCode::Io, reason};
   return {};
 }
 
 SaveError SaveFile::ReadRaw(std::string_view path, const SaveSettings& settings, std::string& bytes) {
+  Settle(settings);
   const auto file = FullPath(path, settings);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
@@ -106,11 +117,13 @@ SaveError SaveFile::ReadFile(const std::filesystem::path& file, size_t limit, st
 }
 
 bool SaveFile::Exists(std::string_view path, const SaveSettings& settings) {
+  Settle(settings);
   std::error_code ec;
   return std::filesystem::is_regular_file(FullPath(path, settings), ec);
 }
 
 SaveError SaveFile::Delete(std::string_view path, const SaveSettings& settings) {
+  Settle(settings);
   for (const auto& file : {FullPath(path, settings), FullPath(TempPath(path), settings)}) {
     std::error_code ec;
     std::filesystem::remove(file, ec);
@@ -120,6 +133,7 @@ SaveError SaveFile::Delete(std::string_view path, const SaveSettings& settings) 
 }
 
 SaveError SaveFile::Rename(std::string_view from, std::string_view to, const SaveSettings& settings) {
+  Settle(settings);
   const auto target = FullPath(to, settings);
   std::error_code ec;
   std::filesystem::rename(FullPath(from, settings), target, ec);
@@ -128,6 +142,7 @@ SaveError SaveFile::Rename(std::string_view from, std::string_view to, const Sav
 }
 
 SaveError SaveFile::Copy(std::string_view from, std::string_view to, const SaveSettings& settings) {
+  Settle(settings);
   const auto target = FullPath(to, settings);
   std::error_code ec;
   std::filesystem::copy_file(FullPath(from, settings), target, std::filesystem::copy_options::none, ec);

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
+#include "Platform/Engine/FileWriter.h"
 #include "Platform/SaveFile/SaveError.h"
 
 namespace savefile {
@@ -23,6 +25,10 @@ struct SaveSettings {
   // Reads a whole file of at most limit bytes; empty for the file system's own reader. Lets a
   // test make a read fail the way a failing disk does.
   std::function<SaveError(const std::filesystem::path& file, size_t limit, std::string& bytes)> readFile;
+  // With a writer, writes are sealed at once and written on its thread (a write then reports
+  // only sealing errors; the writer logs a failed write); every other operation first waits
+  // for the writes queued before it. Without one, writes are done before WriteRaw returns.
+  std::shared_ptr<engine::FileWriter> writer;
 };
 
 }  // namespace savefile

@@ -5,9 +5,13 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "Platform/Engine/AtomicFile.h"
+#include "Platform/Engine/FileWriter.h"
 #include "Platform/SaveFile/SaveCipher.h"
 #include "Tests/Support/EnforcedPermissions.h"
 #include "Tests/Support/TempDir.h"
@@ -204,6 +208,35 @@ TEST_F(SaveFileTest, CopyKeepsTheStoredBytesAndNeverReplaces) {
   ASSERT_FALSE(SaveFile::Copy("a.bytes", "copy.bytes", settings));
   EXPECT_EQ(ReadFile(Full("copy.bytes")), ReadFile(Full("a.bytes")));
   EXPECT_EQ(SaveFile::Copy("a.bytes", "copy.bytes", settings).code, SaveErrorCode::Io);
+}
+
+}  // namespace
+
+namespace {
+
+// With a writer, a save returns before the disk is touched, yet every read, test, delete or
+// copy after it sees the file as the save left it.
+TEST_F(SaveFileTest, WithAWriterEveryLaterOperationSeesTheQueuedWrites) {
+  std::mutex gate;
+  std::unique_lock closed(gate);
+  settings.writer = std::make_shared<engine::FileWriter>(
+      [&gate](const fs::path& path, std::string_view bytes, std::string& error) {
+        std::lock_guard wait(gate);
+        return engine::AtomicFile::Write(path, bytes, error);
+      });
+  ASSERT_FALSE(SaveFile::WriteRaw("{\"a\":1}", kPath, settings));
+  EXPECT_FALSE(fs::exists(Full(kPath)));  // still queued: the disk is held
+  closed.unlock();
+  std::string bytes;
+  ASSERT_FALSE(SaveFile::ReadRaw(kPath, settings, bytes));
+  EXPECT_EQ(bytes, "{\"a\":1}");
+
+  closed.lock();
+  ASSERT_FALSE(SaveFile::WriteRaw("{\"a\":2}", kPath, settings));
+  closed.unlock();
+  ASSERT_FALSE(SaveFile::Delete(kPath, settings));
+  settings.writer->Drain();
+  EXPECT_FALSE(fs::exists(Full(kPath)));  // the queued write did not come back after the delete
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ void AppCacheManager::OnAwake() {
   options.baseDirectory = GetEngine().GetDevice().PersistentDataPath();
   options.encryption = savefile::SaveEncryption::Aes;
   options.password = SavePassword();
+  options.writer = GetEngine().GetDevice().Writer();
   m_local = std::make_unique<LocalCache>(Dir, options);
 }
 
