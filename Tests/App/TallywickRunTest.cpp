@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -194,7 +195,7 @@ TEST_F(TallywickRun, TheCollectionScriptChoosesAndUnlocksThroughTheRewardedAdAnd
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     std::map<std::string, engine::PngFile::Image> shot;
     for (const char* name : {"title", "collection", "selected", "scrolled", "dialog", "rewarded-ad", "unlocked", "new-selected",
-                             "back-on-title"}) {
+                             "back-on-title", "in-game", "in-game-grid"}) {
       std::string error;
       ASSERT_TRUE(engine::PngFile::Read(runShots.Path() / (std::string(name) + ".png"), shot[name], error)) << error;
     }
@@ -210,6 +211,17 @@ TEST_F(TallywickRun, TheCollectionScriptChoosesAndUnlocksThroughTheRewardedAdAnd
         << "the other ad-locked ones stay as they were";
     EXPECT_GT(DifferingPixels(shot["title"], shot["back-on-title"], kChoiceTop, kChoiceBottom), 1000)
         << "the title's cast shows the new choice";
+    // His purple suit, flat inside: on his card, and in the grid's cells.
+    const auto rgb = [](const engine::PngFile::Image& image, int x, int y) {
+      const size_t i = (static_cast<size_t>(y) * image.width + x) * 4;
+      return std::array<int, 3>{image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+    };
+    const std::array<int, 3> suit = rgb(shot["unlocked"], 80, 880);
+    int suited = 0;
+    for (int y = 150; y < 1000; ++y) {
+      for (int x = 0; x < 640; ++x) suited += rgb(shot["in-game-grid"], x, y) == suit;
+    }
+    EXPECT_GT(suited, 16 * 1000) << "a fixed-cast game of the new character: his suit in every cell";
   }
 }
 

@@ -152,6 +152,11 @@ TEST_F(SettingFlow, EnteringAndLeavingAtOnceSavesTwiceWithTheSelectionUnchanged)
   EXPECT_EQ(Saved().SelectedOjisan, 4);
   EXPECT_FALSE(Saved().NewFlag);
   ASSERT_TRUE(e.StepUntil([] { return AppSceneTitle::Instance() && !Changing(); }));
+  const std::string afterBack = setting_test::Bytes(file);
+  ASSERT_TRUE(AppSceneCommon::Instance()->Main()->ButtonBack) << "the header still holds the screen's back action";
+  AppSceneCommon::Instance()->Main()->ButtonBack();
+  EXPECT_FALSE(Changing()) << "it no longer reaches the manager that is gone";
+  EXPECT_EQ(setting_test::Bytes(file), afterBack);
   Enter();
   EXPECT_FLOAT_EQ(Manager().SettingUi()->CtrlMiddle().Scroller()->VerticalNormalizedPosition(), 1.0f) << "every visit starts at the top";
 }
