@@ -71,6 +71,15 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
         return false;
       }
       out.frames = n;
+    } else if (arg == "--seed") {
+      if (!value(v)) return false;
+      uint64_t n = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || end != v.data() + v.size()) {
+        error = "--seed takes a whole number, not \"" + std::string(v) + "\"";
+        return false;
+      }
+      out.seed = n;
     } else {
       error = "unknown switch \"" + std::string(arg) + "\"";
       return false;
@@ -85,13 +94,14 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
 
 const char* AppOptions::Usage() {
   return "usage: tallywick [--offscreen] [--script FILE] [--shots DIR] [--data-dir DIR] [--lang ja|en|de]\n"
-         "                 [--frames N] [--ads-fail]\n"
+         "                 [--frames N] [--seed N] [--ads-fail]\n"
          "  --offscreen     draw to memory (also chosen by itself when there is no display)\n"
          "  --script FILE   taps, waits and screenshots, one a line (see App/README.md)\n"
          "  --shots DIR     where screenshots go (default: tallywick-shots-<user id> in the temp folder)\n"
          "  --data-dir DIR  the persistent data folder (default: the XDG data folder)\n"
          "  --lang L        the device language: ja, en or de (default: from the locale)\n"
          "  --frames N      stop after N frames and write a last screenshot\n"
+         "  --seed N        the device's random source starts from N, so a run draws the same games\n"
          "  --ads-fail      every ad fails to load, as without a network\n"
          "environment:\n"
          "  TALLYWICK_SAVE_PASSWORD  the save password instead of the built-in one\n"

@@ -18,6 +18,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<engine::SystemLanguage> language;
   uint64_t frames = 0;  // 0: no limit
+  std::optional<uint64_t> seed;  // else the random source is seeded from the system
 
   // False, with a one-line reason, for an unknown switch or a bad value.
   static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error);

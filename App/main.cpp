@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
   settings.device.screenHeight = sdl.Height();
   settings.device.language = options.language;
   settings.device.dataDir = options.dataDir;
+  settings.device.seed = options.seed;
   settings.device.linkOpener = AppLinkOpener::Make(options, sdl.Offscreen());
   // A save must not hold a frame for the disk's flush; the engine's end waits for the last one.
   settings.device.backgroundWrites = true;

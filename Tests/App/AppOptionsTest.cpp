@@ -15,7 +15,7 @@ TEST(AppOptions, ReadsEverySwitch) {
   AppOptions o;
   std::string error;
   ASSERT_TRUE(Parse({"--offscreen", "--script", "s.txt", "--shots", "out", "--data-dir", "d", "--lang", "de", "--frames", "120",
-                     "--ads-fail"},
+                     "--seed", "77", "--ads-fail"},
                     o, error))
       << error;
   EXPECT_TRUE(o.offscreen);
@@ -25,6 +25,7 @@ TEST(AppOptions, ReadsEverySwitch) {
   EXPECT_EQ(*o.dataDir, "d");
   EXPECT_EQ(*o.language, engine::SystemLanguage::German);
   EXPECT_EQ(o.frames, 120u);
+  EXPECT_EQ(*o.seed, 77u);
 }
 
 TEST(AppOptions, AValueMayFollowAnEqualsSign) {
@@ -57,6 +58,7 @@ class AppOptionsRefuses : public ::testing::TestWithParam<BadCase> {};
 INSTANTIATE_TEST_SUITE_P(
     BadInput, AppOptionsRefuses,
     ::testing::Values(BadCase{{"--frames"}, "--frames needs a value"},
+                      BadCase{{"--seed", "-1"}, "--seed takes a whole number, not \"-1\""},
                       BadCase{{"--frames", "0"}, "--frames takes a positive whole number, not \"0\""},
                       BadCase{{"--frames", "12x"}, "--frames takes a positive whole number, not \"12x\""},
                       BadCase{{"--frames", "-3"}, "--frames takes a positive whole number, not \"-3\""},
