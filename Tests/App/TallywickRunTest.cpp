@@ -142,6 +142,21 @@ int DifferingPixels(const engine::PngFile::Image& a, const engine::PngFile::Imag
   return n;
 }
 
+// The mean of red, green and blue over a 9x9 patch centred on a screenshot pixel, 0..255.
+double Brightness(const engine::PngFile::Image& image, int cx, int cy) {
+  double sum = 0;
+  for (int y = cy - 4; y <= cy + 4; ++y) {
+    for (int x = cx - 4; x <= cx + 4; ++x) {
+      const size_t i = (static_cast<size_t>(y) * image.width + x) * 4;
+      sum += image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2];
+    }
+  }
+  return sum / (81 * 3);
+}
+
+// A spot on each cast option's card beside its characters, in screenshot pixels.
+constexpr int kFixedCardX = 90, kMixedCardX = 366, kCardY = 548;
+
 TEST_F(TallywickRun, TheTitleScriptChangesTheChoicesVisitsHowToPlayAndComesBackInEveryLanguage) {
   const std::string script = std::string(TW_SOURCE_DIR) + "/Tests/App/Scripts/TitleAndHowToPlay.txt";
   for (const char* lang : {"ja", "en", "de"}) {
@@ -164,6 +179,19 @@ TEST_F(TallywickRun, TheTitleScriptChangesTheChoicesVisitsHowToPlayAndComesBackI
     EXPECT_GT(DifferingPixels(shot["how-to-play"], shot["how-to-play-scrolled"], 150, 1100), 10000) << "it scrolls";
     EXPECT_EQ(DifferingPixels(shot["cast-type"], shot["back-on-title"], kChoiceTop, kChoiceBottom), 0)
         << "the choices were saved on leaving and shown again";
+    // An unselected option dims as a whole: the card around its characters goes grey with
+    // them, so the characters do not read as darker faces on a bright card.
+    const struct {
+      int x;
+      const char* selected;
+      const char* unselected;
+    } cards[] = {{kFixedCardX, "title", "cast-type"}, {kMixedCardX, "cast-type", "title"}};
+    for (const auto& card : cards) {
+      const double lit = Brightness(shot[card.selected], card.x, kCardY);
+      const double dimmed = Brightness(shot[card.unselected], card.x, kCardY);
+      EXPECT_GT(lit, 200) << card.x;
+      EXPECT_LT(dimmed, lit * 0.6) << card.x;
+    }
   }
 }
 

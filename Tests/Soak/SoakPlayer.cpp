@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -73,7 +75,10 @@ std::string SoakPlayer::Amounts::Text() const {
 }
 
 SoakPlayer::SoakPlayer(Settings settings, std::vector<SoakScreen> screens)
-    : settings_(settings), screens_(std::move(screens)), random_(settings.seed) {}
+    : settings_(settings), screens_(std::move(screens)), random_(settings.seed) {
+  const char* echo = std::getenv("TW_SOAK_ECHO");
+  echo_ = echo && *echo && std::string(echo) != "0";
+}
 
 SoakPlayer::~SoakPlayer() {
   e_.reset();
@@ -99,6 +104,7 @@ void SoakPlayer::Note(std::string action) {
   recent_.push_back(std::to_string(action_) + " [" + current_ + ", frame " + std::to_string(e_->Get().FrameCount()) +
                     "] " + std::move(action));
   if (recent_.size() > kRecentActions) recent_.pop_front();
+  if (echo_) std::fprintf(stderr, "%s\n", recent_.back().c_str());
 }
 
 void SoakPlayer::Run() {
@@ -205,6 +211,8 @@ std::vector<SoakPlayer::Target> SoakPlayer::Targets() {
       }
       if (weight <= 0) continue;
       auto* object = const_cast<engine::Object*>(o);
+      engine::Vec2 at;
+      if (!engine.UI().ScreenPointOf(*object, at)) break;  // at scale zero or off its canvas
       if (handler->HandlesPointer(engine::PointerEventType::Click)) out.push_back({object, Drive::Tap, weight});
       if (handler->HandlesPointer(engine::PointerEventType::Drag)) out.push_back({object, Drive::Drag, weight});
       break;
@@ -248,8 +256,8 @@ void SoakPlayer::Drag(float x, float y, float dx, float dy, int steps, const std
 }
 
 // Scripts the next answer of each kind of ad once the ones scripted before are taken: loads
-// that arrive on the caller's stack, a frame or seconds later, from the worker thread, never,
-// or fail; shows that close, reward, fail or come late. Unscripted ones load and wait on the
+// that arrive on the caller's stack, a frame or up to half a minute later, from the worker
+// thread, or fail; shows that close, reward, fail or come late. Unscripted ones load and wait on the
 // placeholder for the player's tap.
 void SoakPlayer::ScriptAds() {
   auto& ads = e_->Ads();
@@ -288,8 +296,10 @@ void SoakPlayer::ScriptAds() {
       load = LoadAnswer::Success().NotShowable().At(when);
       text = "loads unshowable " + whenText;
     } else {
-      load = LoadAnswer::Never();
-      text = "never answers";
+      // A network answers every load in the end; the game has no time limit of its own.
+      const int f = std::uniform_int_distribution<int>(600, 1800)(random_);
+      load = LoadAnswer::Success().At(Timing::OnMainLoop(f));
+      text = "loads after " + std::to_string(f) + " frames";
     }
     ads.ScriptLoad(kind, load);
     std::string show;
@@ -328,6 +338,12 @@ void SoakPlayer::CheckEveryFrame() {
 
   const bool inputOn = e_->Get().FindByPath("EventSystem") && e_->Get().FindByPath("EventSystem")->ActiveSelf();
   const engine::Object* adScreen = e_->Get().FindByPath("AdsPlaceholder/AdScreen");
+  auto* common = AppSceneCommon::Instance();
+  if (common && common->LoadingAds() && common->LoadingAds()->IsShown()) {
+    if (++adsWaitFrames_ == kStuckFrames) Fail("the ads overlay has been up for a minute of game time");
+  } else {
+    adsWaitFrames_ = 0;
+  }
   if (!inputOn && !(adScreen && adScreen->ActiveSelf())) {
     if (++inputOffFrames_ == kStuckFrames) Fail("input has been off for a minute of game time with no ad to close");
   } else {
@@ -431,9 +447,12 @@ SoakPlayer::Amounts SoakPlayer::Measure() {
   }
   const size_t waiting = engine.Routines().WaitingCount();
   a.waitingRoutines = waiting > sounding ? waiting - sounding : 0;
-  // The sound manager keeps every clip it has played, a cache as large as the sounds there are.
+  // The sound manager keeps every clip it has played, a cache as large as the sounds there
+  // are; the characters' pictures a screen shows are drawn at random from the released ones.
   for (auto& path : engine.Content().CachedPaths()) {
-    if (path.rfind("Audio/", 0) == 0) continue;
+    if (path.rfind("Audio/", 0) == 0 || path.rfind("Sprite/Ojisan/", 0) == 0 || path.rfind("Sprite/Obasan/", 0) == 0) {
+      continue;
+    }
     ++a.cachedAssets;
     a.paths.insert("asset " + path);
   }

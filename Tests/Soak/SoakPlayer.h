@@ -108,9 +108,11 @@ class SoakPlayer {
   std::string current_;
   bool changing_ = false;
   int inputOffFrames_ = 0;
+  int adsWaitFrames_ = 0;
   size_t released_ = 0;
   int action_ = 0;
   int failures_ = 0;
+  bool echo_ = false;  // TW_SOAK_ECHO: every action to stderr as it is taken
   std::deque<std::string> recent_;
   std::string fileBytes_;
   struct stat fileStat_ {};

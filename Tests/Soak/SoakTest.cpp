@@ -11,10 +11,10 @@
 
 namespace {
 
-// The run the test suite plays: long enough to visit every screen state many times, short
-// enough for a sanitizer build.
-constexpr uint64_t kSeed = 20261227;
-constexpr int kActions = 1200;
+// The run the test suite plays: it finishes games on every grid size in both casts, unlocks a
+// character in the collection and visits how-to-play, in well under a minute of a sanitizer build.
+constexpr uint64_t kSeed = 23;
+constexpr int kActions = 1500;
 
 uint64_t FromEnv(const char* name, uint64_t fallback) {
   const char* value = std::getenv(name);
@@ -43,6 +43,17 @@ TEST(SoakTest, ARandomPlayerKeepsEveryPromiseOfTheGame) {
               static_cast<unsigned long long>(settings.seed), settings.actions, tally.taps, tally.drags, tally.waits,
               tally.changes, visits.c_str() + 1, tally.saves, counts.c_str());
   EXPECT_GT(tally.changes, 0) << "the player never left the first screen";
+  // The suite's own run must keep reaching every corner, or it no longer tests them.
+  if (settings.seed == kSeed && settings.actions == kActions) {
+    for (const char* screen : {"Title", "HowToPlay", "InGame", "Setting"}) EXPECT_GT(tally.visits.count(screen), 0u) << screen;
+    for (int grid = 3; grid <= 6; ++grid) {
+      for (const char* cast : {" fixed", " mixed"}) {
+        const std::string games = "games on " + std::to_string(grid) + "x" + std::to_string(grid) + cast;
+        EXPECT_GT(tally.counts.count(games), 0u) << games;
+      }
+    }
+    EXPECT_GT(tally.counts.count("unlocked in the collection"), 0u);
+  }
 }
 
 }  // namespace

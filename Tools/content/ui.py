@@ -212,6 +212,20 @@ def type_button(marker):
     return s
 
 
+def type_plate():
+    """The light card the cast-type characters stand on. The title greys it with them, so an
+    unselected option dims as a whole instead of reading as darker faces on a bright card."""
+    w, h = 236, 172
+    s, ctx = surface(w, h)
+    rounded_rect(ctx, 0, 0, w, h, 26)
+    sky = cairo.LinearGradient(0, 0, 0, h)
+    sky.add_color_stop_rgb(0, 0.90, 0.96, 1.0)
+    sky.add_color_stop_rgb(1, 0.98, 0.99, 1.0)
+    ctx.set_source(sky)
+    ctx.fill()
+    return s
+
+
 def selection_ring(ctx, x, y, w, h, r):
     rounded_rect(ctx, x + 4, y + 4, w - 8, h - 8, r)
     rgb(ctx, INK)
@@ -452,6 +466,7 @@ ASSETS = {
     "ButtonGridOn": lambda: grid_button(True),
     "ButtonType": lambda: type_button(False),
     "ButtonTypeOn": lambda: type_button(True),
+    "TypePlate": type_plate,
     "Cover": cover,
     "Badge": badge,
     "Panel": lambda: panel(560, 440),

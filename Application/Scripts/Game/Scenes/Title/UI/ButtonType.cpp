@@ -17,6 +17,7 @@ void ButtonType::SetSelected(bool isActive) {
   imageOn->Owner().SetLocalScale({s, s, s});
   const engine::Color tint = isActive ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
   for (const auto& image : imageOjisans) image->SetColor(tint);
+  if (engine::Image* plate = imagePlate.Get()) plate->SetColor(tint);
 }
 
 }  // namespace Scripts::Game::Scenes::Title

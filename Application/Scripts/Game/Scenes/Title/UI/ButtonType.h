@@ -13,8 +13,8 @@
 
 namespace Scripts::Game::Scenes::Title {
 
-// One cast-type button: its face, the selection marker, the character images it shows and
-// its own tap sound.
+// One cast-type button: its face, the selection marker, the character images it shows on
+// their card, and its own tap sound.
 class ButtonType : public engine::Component {
   ENGINE_COMPONENT(ButtonType)
 
@@ -22,6 +22,7 @@ class ButtonType : public engine::Component {
   static void Fields(engine::FieldTable& t) {
     t.Field("button", &ButtonType::button)
         .Field("imageOn", &ButtonType::imageOn)
+        .Field("imagePlate", &ButtonType::imagePlate)
         .Field("imageOjisans", &ButtonType::imageOjisans)
         .Field("audioClip", &ButtonType::audioClip);
   }
@@ -32,12 +33,14 @@ class ButtonType : public engine::Component {
 
   // Image i shows sprites_[i]; an image without a sprite to match keeps the one it has.
   void SetImageOjisan(const std::vector<std::shared_ptr<engine::Sprite>>& sprites);
-  // The marker grows to full size and the characters brighten when selected.
+  // The marker grows to full size and the characters brighten when selected, with the card
+  // they stand on: unselected, the option dims as a whole.
   void SetSelected(bool isActive);
 
  private:
   ButtonExt button;
   engine::Ref<engine::Image> imageOn;
+  engine::Ref<engine::Image> imagePlate;
   std::vector<engine::Ref<engine::Image>> imageOjisans;
   std::shared_ptr<engine::AudioClip> audioClip;
 };
