@@ -175,14 +175,14 @@ void SoakPlayer::Act() {
     if (!Avoided(px, py)) Drag(px, py, dx, dy, steps, "anywhere");
   } else {
     ++tally_.waits;
-    const int frames = roll < 98 ? std::uniform_int_distribution<int>(1, 60)(random_)
+    const int frames = roll < 98 ? std::uniform_int_distribution<int>(1, 40)(random_)
                                  : std::uniform_int_distribution<int>(120, 300)(random_);
     Note("wait " + std::to_string(frames) + " frames");
     Frames(frames);
     return;
   }
   // A player's pace: from the next frame to a few seconds.
-  Frames(std::uniform_int_distribution<int>(1, percent(random_) < 85 ? 12 : 90)(random_));
+  Frames(std::uniform_int_distribution<int>(1, percent(random_) < 85 ? 8 : 60)(random_));
 }
 
 std::vector<SoakPlayer::Target> SoakPlayer::Targets() {

@@ -13,7 +13,7 @@ namespace {
 
 // The run the test suite plays: it finishes games on every grid size in both casts, unlocks a
 // character in the collection and visits how-to-play, in well under a minute of a sanitizer build.
-constexpr uint64_t kSeed = 23;
+constexpr uint64_t kSeed = 33;
 constexpr int kActions = 1500;
 
 uint64_t FromEnv(const char* name, uint64_t fallback) {
