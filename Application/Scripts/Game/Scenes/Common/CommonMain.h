@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Application/Scripts/Game/Scenes/Common/CtrlHeader.h"
 #include "Platform/Engine/Component.h"
@@ -19,6 +20,22 @@ class CommonMain : public engine::Component {
 
   // The back button runs ButtonBack when one is set.
   void SetUp();
+
+  // Shows the header with the screen's title (none keeps the label) and its back button, whose
+  // press runs the manager's onBack. The header outlives every screen, so the press holds a
+  // handle that reads as none once the manager is gone.
+  template <class Manager>
+  void ShowHeader(const std::string* title, Manager& manager, void (Manager::*onBack)()) {
+    if (::CtrlHeader* header = CtrlHeader()) {
+      header->SetActive(true);
+      if (title) header->SetHeaderLabel(*title);
+      header->ButtonBack().SetActive(true);
+    }
+    engine::Ref<Manager> self = &manager;
+    ButtonBack = [self, onBack] {
+      if (Manager* live = self.Get()) (live->*onBack)();
+    };
+  }
 
  private:
   engine::Ref<::CtrlHeader> ctrlHeader;

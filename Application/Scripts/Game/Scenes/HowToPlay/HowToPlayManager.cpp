@@ -28,15 +28,7 @@ engine::Routine HowToPlayManager::OnAwake() {
   const ::Game::System::Data::HowToPlay* texts = strings ? &strings->howToPlay : nullptr;
   auto* common = AppSceneCommon::Instance();
   if (CommonMain* main = common ? common->Main() : nullptr) {
-    if (::CtrlHeader* header = main->CtrlHeader()) {
-      header->SetActive(true);
-      if (texts) header->SetHeaderLabel(texts->title);
-      header->ButtonBack().SetActive(true);
-    }
-    engine::Ref<HowToPlayManager> self = this;
-    main->ButtonBack = [self] {
-      if (HowToPlayManager* manager = self.Get()) manager->SetButtonBack();
-    };
+    main->ShowHeader(texts ? &texts->title : nullptr, *this, &HowToPlayManager::SetButtonBack);
   }
 
   auto* resources = AppResourceManager::Instance();

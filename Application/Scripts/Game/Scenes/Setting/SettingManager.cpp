@@ -72,16 +72,7 @@ engine::Routine SettingManager::OnAwake() {
   const ::Game::System::Data::Setting* texts = Texts();
   auto* common = AppSceneCommon::Instance();
   if (CommonMain* main = common ? common->Main() : nullptr) {
-    if (::CtrlHeader* header = main->CtrlHeader()) {
-      header->SetActive(true);
-      if (texts) header->SetHeaderLabel(texts->title);
-      header->ButtonBack().SetActive(true);
-    }
-    // The header outlives this screen: the handle reads as none once the manager is gone.
-    engine::Ref<SettingManager> self = this;
-    main->ButtonBack = [self] {
-      if (SettingManager* manager = self.Get()) manager->SetButtonBack();
-    };
+    main->ShowHeader(texts ? &texts->title : nullptr, *this, &SettingManager::SetButtonBack);
   }
 
   Cache::Local::User& record = user();
