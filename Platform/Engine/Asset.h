@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,9 @@ class Asset {
  public:
   virtual ~Asset() = default;
   const std::string& Path() const { return path_; }
+  // What decoding it again would cost in memory; assets that report none are not kept once
+  // released.
+  virtual size_t DecodedBytes() const { return 0; }
 
  private:
   friend class ContentStore;

@@ -1,5 +1,7 @@
 #include "Platform/Engine/ContentStore.h"
 
+#include <algorithm>
+
 namespace engine {
 
 bool ContentStore::Normalise(std::string_view path, std::string& out) {
@@ -36,15 +38,37 @@ std::vector<std::string> ContentStore::CachedPaths() const {
 
 size_t ContentStore::ReleaseUnused() {
   size_t released = 0;
+  ++releases_;
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.use_count() == 1) {
-      it = cache_.erase(it);
-      ++released;
-    } else {
+    if (it->second.use_count() != 1) {
       ++it;
+      continue;
     }
+    if (const size_t bytes = it->second->DecodedBytes(); bytes > 0 && bytes <= keepBytes_) {
+      keptBytes_ += bytes;
+      kept_[it->first] = {std::move(it->second), releases_};
+    }
+    it = cache_.erase(it);
+    ++released;
+  }
+  // Over the budget the longest released go first.
+  while (keptBytes_ > keepBytes_) {
+    auto oldest = std::min_element(kept_.begin(), kept_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.released < b.second.released; });
+    keptBytes_ -= oldest->second.asset->DecodedBytes();
+    kept_.erase(oldest);
   }
   return released;
+}
+
+std::shared_ptr<Asset> ContentStore::Unkeep(const Key& key) {
+  auto it = kept_.find(key);
+  if (it == kept_.end()) return nullptr;
+  std::shared_ptr<Asset> asset = std::move(it->second.asset);
+  keptBytes_ -= asset->DecodedBytes();
+  kept_.erase(it);
+  cache_[key] = asset;
+  return asset;
 }
 
 void ContentStore::ReportOnce(const std::string& key, const std::string& message, LogLevel level) {

@@ -23,7 +23,12 @@ namespace engine {
 // read is an error.
 class ContentStore {
  public:
-  explicit ContentStore(std::filesystem::path root) : root_(std::move(root)) {}
+  // Released pictures up to this many bytes stay decoded, newest first, so the
+  // screen a player goes back to does not decode them again.
+  static constexpr size_t kKeepReleasedBytes = 24u << 20;
+
+  explicit ContentStore(std::filesystem::path root, size_t keepReleasedBytes = kKeepReleasedBytes)
+      : root_(std::move(root)), keepBytes_(keepReleasedBytes) {}
 
   template <class T>
   std::shared_ptr<T> Load(std::string_view path) {
@@ -35,6 +40,7 @@ class ContentStore {
     }
     const auto cacheKey = std::make_pair(std::type_index(typeid(T)), key);
     if (auto it = cache_.find(cacheKey); it != cache_.end()) return std::static_pointer_cast<T>(it->second);
+    if (auto kept = Unkeep(cacheKey)) return std::static_pointer_cast<T>(kept);
     const auto file = root_ / (key + std::string(T::kExtension));
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -54,20 +60,34 @@ class ContentStore {
 
   bool Exists(std::string_view path, std::string_view extension) const;
   const std::filesystem::path& Root() const { return root_; }
-  // Drops every cached asset that nothing else holds; returns how many went.
+  // Drops every cached asset that nothing else holds (the decoded ones into the kept few);
+  // returns how many went.
   size_t ReleaseUnused();
   size_t CachedCount() const { return cache_.size(); }
   // The paths of the cached assets, in order: what a screen left held.
   std::vector<std::string> CachedPaths() const;
+  size_t KeptBytes() const { return keptBytes_; }
 
   // "a//b/" -> "a/b"; refuses absolute paths and "..".
   static bool Normalise(std::string_view path, std::string& out);
 
  private:
+  using Key = std::pair<std::type_index, std::string>;
+  struct Kept {
+    std::shared_ptr<Asset> asset;
+    uint64_t released = 0;
+  };
+
   void ReportOnce(const std::string& key, const std::string& message, LogLevel level = LogLevel::Error);
+  // A released asset taken back into the cache, or none.
+  std::shared_ptr<Asset> Unkeep(const Key& key);
 
   std::filesystem::path root_;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache_;
+  std::map<Key, std::shared_ptr<Asset>> cache_;
+  std::map<Key, Kept> kept_;
+  size_t keepBytes_;
+  size_t keptBytes_ = 0;
+  uint64_t releases_ = 0;
   std::set<std::string> reported_;
 };
 

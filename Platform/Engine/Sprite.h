@@ -27,6 +27,7 @@ class Sprite : public Asset {
   int Height() const { return height_; }
   Vec2 NativeSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   const std::vector<uint8_t>& Pixels() const { return rgba_; }
+  size_t DecodedBytes() const override { return rgba_.size(); }
 
  private:
   int width_ = 0;

@@ -7,6 +7,8 @@
 #include "Platform/Engine/DataAsset.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/PngFile.h"
+#include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/Template.h"
 #include "Tests/Platform/Engine/Probe.h"
 #include "Tests/Support/TempDir.h"
@@ -186,6 +188,36 @@ TEST_F(ContentTest, ReleasingUnusedAssetsKeepsWhatIsHeld) {
   EXPECT_TRUE(op.IsDone());
   EXPECT_EQ(e->Content().CachedCount(), 1u);
   EXPECT_NE(o->GetComponent<Probe>()->data, nullptr);
+}
+
+TEST(ContentStore, ReleasedPicturesStayDecodedWithinTheBudgetNewestFirst) {
+  testing_support::TempDir root;
+  std::filesystem::create_directories(root.Path() / "Sprite");
+  for (const char* name : {"A", "B"}) {
+    std::string error;
+    ASSERT_TRUE(engine::PngFile::Write(root.Path() / "Sprite" / (std::string(name) + ".png"),
+                                       {4, 4, std::vector<uint8_t>(64, 200)}, error))
+        << error;
+  }
+  engine::ContentStore store(root.Path(), 100);  // room for one 4 x 4 picture
+  const engine::Sprite* b = nullptr;
+  {
+    auto a = store.Load<engine::Sprite>("Sprite/A");
+  }
+  store.ReleaseUnused();
+  {
+    auto loaded = store.Load<engine::Sprite>("Sprite/B");
+    b = loaded.get();
+  }
+  EXPECT_EQ(store.ReleaseUnused(), 1u);
+  EXPECT_EQ(store.CachedCount(), 0u);
+  EXPECT_EQ(store.KeptBytes(), 64u);
+  // Gone from the disk, the newest released picture still loads, the older one does not.
+  std::filesystem::remove_all(root.Path() / "Sprite");
+  engine::LogCapture log;
+  EXPECT_EQ(store.Load<engine::Sprite>("Sprite/B").get(), b);
+  EXPECT_EQ(store.Load<engine::Sprite>("Sprite/A"), nullptr);
+  EXPECT_EQ(store.KeptBytes(), 0u);
 }
 
 }  // namespace
