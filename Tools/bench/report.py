@@ -66,7 +66,7 @@ def main():
     ui = run_bench(os.path.join(bench, "ui_bench"), ".")
     engine = run_bench(os.path.join(bench, "engine_bench"), ".")
     record = run_bench(os.path.join(bench, "record_bench"), ".")
-    game_frame = run_bench(os.path.join(bench, "in_game_bench"), ".")
+    game_frame = run_bench(os.path.join(bench, "game_bench"), ".")
 
     if "BM_StartToTitleShownOffscreen" in flow:
         v = ms(flow["BM_StartToTitleShownOffscreen"], "real_time")
