@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <iterator>
 #include <string>
@@ -157,23 +158,33 @@ double Brightness(const engine::PngFile::Image& image, int cx, int cy) {
 // A spot on each cast option's card beside its characters, in screenshot pixels.
 constexpr int kFixedCardX = 90, kMixedCardX = 366, kCardY = 548;
 
+// Plays a script in the Tests/App/Scripts folder offscreen in one language, asserts it ran clean
+// and reads the named screenshots it took.
+void PlayScript(const std::string& name, const char* lang, std::initializer_list<const char*> shots,
+                std::map<std::string, engine::PngFile::Image>& shot) {
+  const std::string script = std::string(TW_SOURCE_DIR) + "/Tests/App/Scripts/" + name;
+  testing_support::TempDir runShots, runData;
+  const ProcessResult run = RunWithoutDisplay("--offscreen --lang " + std::string(lang) + " --script '" + script +
+                                              "' --shots '" + runShots.Path().string() + "' --data-dir '" +
+                                              runData.Path().string() + "'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+  for (const char* shotName : shots) {
+    std::string error;
+    ASSERT_TRUE(engine::PngFile::Read(runShots.Path() / (std::string(shotName) + ".png"), shot[shotName], error)) << error;
+    ASSERT_EQ(shot[shotName].width, 640);
+    ASSERT_EQ(shot[shotName].height, 1136);
+  }
+}
+
 TEST_F(TallywickRun, TheTitleScriptChangesTheChoicesVisitsHowToPlayAndComesBackInEveryLanguage) {
-  const std::string script = std::string(TW_SOURCE_DIR) + "/Tests/App/Scripts/TitleAndHowToPlay.txt";
   for (const char* lang : {"ja", "en", "de"}) {
     SCOPED_TRACE(lang);
-    testing_support::TempDir runShots, runData;
-    const ProcessResult run = RunWithoutDisplay("--offscreen --lang " + std::string(lang) + " --script '" + script +
-                                                "' --shots '" + runShots.Path().string() + "' --data-dir '" +
-                                                runData.Path().string() + "'");
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     std::map<std::string, engine::PngFile::Image> shot;
-    for (const char* name : {"title", "grid-size", "cast-type", "how-to-play", "how-to-play-scrolled", "back-on-title"}) {
-      std::string error;
-      ASSERT_TRUE(engine::PngFile::Read(runShots.Path() / (std::string(name) + ".png"), shot[name], error)) << error;
-      ASSERT_EQ(shot[name].width, 640);
-      ASSERT_EQ(shot[name].height, 1136);
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayScript("TitleAndHowToPlay.txt", lang,
+                                       {"title", "grid-size", "cast-type", "how-to-play", "how-to-play-scrolled",
+                                        "back-on-title"},
+                                       shot));
     EXPECT_GT(DifferingPixels(shot["title"], shot["grid-size"], kChoiceTop, kChoiceBottom), 1000) << "a new size is marked";
     EXPECT_GT(DifferingPixels(shot["grid-size"], shot["cast-type"], kChoiceTop, kChoiceBottom), 1000);
     EXPECT_GT(DifferingPixels(shot["how-to-play"], shot["how-to-play-scrolled"], 150, 1100), 10000) << "it scrolls";
@@ -212,21 +223,13 @@ int DifferingPixelsIn(const engine::PngFile::Image& a, const engine::PngFile::Im
 }
 
 TEST_F(TallywickRun, TheCollectionScriptChoosesAndUnlocksThroughTheRewardedAdAndTheTitleShowsTheNewChoice) {
-  const std::string script = std::string(TW_SOURCE_DIR) + "/Tests/App/Scripts/Collection.txt";
   for (const char* lang : {"ja", "en", "de"}) {
     SCOPED_TRACE(lang);
-    testing_support::TempDir runShots, runData;
-    const ProcessResult run = RunWithoutDisplay("--offscreen --lang " + std::string(lang) + " --script '" + script +
-                                                "' --shots '" + runShots.Path().string() + "' --data-dir '" +
-                                                runData.Path().string() + "'");
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     std::map<std::string, engine::PngFile::Image> shot;
-    for (const char* name : {"title", "collection", "selected", "scrolled", "dialog", "rewarded-ad", "unlocked", "new-selected",
-                             "back-on-title", "in-game", "in-game-grid"}) {
-      std::string error;
-      ASSERT_TRUE(engine::PngFile::Read(runShots.Path() / (std::string(name) + ".png"), shot[name], error)) << error;
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayScript("Collection.txt", lang,
+                                       {"title", "collection", "selected", "scrolled", "dialog", "rewarded-ad",
+                                        "unlocked", "new-selected", "back-on-title", "in-game", "in-game-grid"},
+                                       shot));
     EXPECT_GT(DifferingPixelsIn(shot["collection"], shot["selected"], kSecondCardLeft, kSecondCardRight, kTopRowTop, kTopRowBottom),
               1000)
         << "the marker moved to the second character";
