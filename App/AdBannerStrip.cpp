@@ -4,7 +4,7 @@
 
 #include "Platform/Ads/AdsService.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/Image.h"
 
 namespace {

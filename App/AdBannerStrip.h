@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
 
 // The playable game's stand-in for the banner: a strip where the ads service's newest banner

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "App/AdBannerStrip.h"
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
 #include "Platform/Engine/UI/GraphicRaycaster.h"

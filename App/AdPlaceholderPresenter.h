@@ -4,7 +4,7 @@
 #include "Platform/Ads/AdPresenter.h"
 #include "Platform/Ads/AdsService.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 // Puts the ads service's full-screen ads on the placeholder screen. With the screen gone the
 // ad closes at once, so no show waits for a click that cannot come.

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Image.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Ads/AdPresenter.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
 
 // The playable game's stand-in for a full-screen ad: a screen over everything that says what

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Engine/SystemLanguage.h"
+#include "Platform/Engine/Device/SystemLanguage.h"
 
 // The platform's switches of the executable, for testing and demonstration; none of them
 // changes what the game does.

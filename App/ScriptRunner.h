@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Vec2.h"
+#include "Platform/Engine/Math/Vec2.h"
 
 namespace engine {
 class Engine;

@@ -17,9 +17,9 @@
 #include "Application/Scripts/Game/GameComponents.h"
 #include "Platform/Ads/AdsService.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+#include "Platform/Engine/Device/PrivateFolder.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/PrivateFolder.h"
 
 namespace {
 

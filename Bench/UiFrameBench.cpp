@@ -9,8 +9,8 @@
 
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
 #include "Platform/Engine/UI/GridLayoutGroup.h"

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "Fuzz/FuzzFile.h"
-#include "Platform/Engine/PngFile.h"
+#include "Platform/Engine/Content/PngFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto file = FuzzFolder() / "picture.png";

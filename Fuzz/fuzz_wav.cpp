@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "Platform/Engine/WavDecoder.h"
+#include "Platform/Engine/Audio/WavDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::WavDecoder::Sound sound;

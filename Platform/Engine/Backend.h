@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Engine/AudioOutput.h"
+#include "Platform/Engine/Audio/AudioOutput.h"
 
 namespace engine {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Platform/Engine/Animator.h"
-#include "Platform/Engine/AudioListener.h"
-#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Animation/Animator.h"
+#include "Platform/Engine/Audio/AudioListener.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Content/SceneAsset.h"
+#include "Platform/Engine/Content/TemplateBuilder.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/ObjectCloner.h"
-#include "Platform/Engine/SceneAsset.h"
-#include "Platform/Engine/TemplateBuilder.h"
+#include "Platform/Engine/Objects/ObjectCloner.h"
 #include "Platform/Engine/ThreadCheck.h"
 #include "Platform/Engine/UI/UiSystem.h"
 

@@ -7,21 +7,21 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/AnimationGraph.h"
-#include "Platform/Engine/AnimatorSystem.h"
-#include "Platform/Engine/AsyncOperation.h"
-#include "Platform/Engine/AudioSystem.h"
+#include "Platform/Engine/Animation/AnimationGraph.h"
+#include "Platform/Engine/Animation/AnimatorSystem.h"
+#include "Platform/Engine/Audio/AudioSystem.h"
 #include "Platform/Engine/Backend.h"
 #include "Platform/Engine/Clock.h"
-#include "Platform/Engine/ComponentRegistry.h"
-#include "Platform/Engine/ContentStore.h"
-#include "Platform/Engine/Device.h"
+#include "Platform/Engine/Content/ContentStore.h"
+#include "Platform/Engine/Content/Template.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/MainThreadQueue.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Scene.h"
-#include "Platform/Engine/Scheduler.h"
-#include "Platform/Engine/SingletonRegistry.h"
-#include "Platform/Engine/Template.h"
+#include "Platform/Engine/Objects/AsyncOperation.h"
+#include "Platform/Engine/Objects/ComponentRegistry.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/Scheduler.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Platform/Engine/AtomicFile.h"
+#include "Platform/Engine/Device/AtomicFile.h"
 #include "Platform/SaveFile/SaveCipher.h"
 
 namespace savefile {

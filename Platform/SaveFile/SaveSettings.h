@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Engine/FileWriter.h"
+#include "Platform/Engine/Device/FileWriter.h"
 #include "Platform/SaveFile/SaveError.h"
 
 namespace savefile {

@@ -9,8 +9,8 @@
 #include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/System/App/AppCacheManager.h"
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
+#include "Platform/Engine/Content/PngFile.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/PngFile.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "Platform/Engine/PngFile.h"
+#include "Platform/Engine/Content/PngFile.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {

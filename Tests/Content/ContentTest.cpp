@@ -14,10 +14,10 @@
 #include "Application/Scripts/Game/System/Data/String/StringDataList.h"
 #include "Application/Scripts/System/App/AppSound/AppSoundSE.h"
 #include "Application/Scripts/System/App/AppSound/AppSoundVoice.h"
-#include "Platform/Engine/AudioClip.h"
-#include "Platform/Engine/DataAsset.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Content/DataAsset.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/LogCapture.h"
-#include "Platform/Engine/Sprite.h"
 #include "Tests/Support/TestEngine.h"
 
 // Everything the game's records name must be there and read as the game reads it: a content

@@ -18,7 +18,7 @@
 #include "Application/Scripts/Game/System/App/AppCacheManager.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Generated/UserFormatter.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
 #include "Platform/Engine/UI/Graphic.h"
 #include "Platform/Engine/UI/PointerHandler.h"
 #include "Platform/Engine/UI/UiSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/Component.h"
 
 // Base of the application-wide managers: the first instance of T registers itself, is kept
 // across every scene change and runs OnAwake; later instances stay unregistered.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Platform/Engine/Rect.h"
-#include "Platform/Engine/Vec2.h"
+#include "Platform/Engine/Math/Rect.h"
+#include "Platform/Engine/Math/Vec2.h"
 
 namespace engine {
 

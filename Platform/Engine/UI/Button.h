@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/ThreadCheck.h"
 #include "Platform/Engine/UI/PointerHandler.h"
 #include "Platform/Engine/UI/UiEvent.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Vec2.h"
+#include "Platform/Engine/Math/Vec2.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
 
 namespace engine {
 

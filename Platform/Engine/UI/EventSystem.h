@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/UI/PointerEventData.h"
 #include "Platform/Engine/UI/PointerHandler.h"
 #include "Platform/Engine/UI/PointerInput.h"

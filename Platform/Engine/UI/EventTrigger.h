@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Objects/Component.h"
 #include "Platform/Engine/UI/PointerHandler.h"
 #include "Platform/Engine/UI/UiEvent.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Engine/Color.h"
-#include "Platform/Engine/Colorable.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Animation/Colorable.h"
+#include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/ThreadCheck.h"
 
 namespace engine {

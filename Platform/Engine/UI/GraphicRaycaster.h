@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Objects/Component.h"
 
 namespace engine {
 

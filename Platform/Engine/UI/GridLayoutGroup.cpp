@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Math/Vec2.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/UI/RectOffset.h"
 #include "Platform/Engine/UI/Text.h"
-#include "Platform/Engine/Vec2.h"
 
 namespace engine {
 

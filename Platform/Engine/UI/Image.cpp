@@ -1,6 +1,6 @@
 #include "Platform/Engine/UI/Image.h"
 
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 
 namespace engine {
 

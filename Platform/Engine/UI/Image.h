@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/UI/Graphic.h"
 
 namespace engine {

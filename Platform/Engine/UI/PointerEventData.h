@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Vec2.h"
+#include "Platform/Engine/Math/Vec2.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 namespace engine {
 

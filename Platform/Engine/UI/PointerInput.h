@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Platform/Engine/Vec2.h"
+#include "Platform/Engine/Math/Vec2.h"
 
 namespace engine {
 

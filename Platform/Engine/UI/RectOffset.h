@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Objects/FieldTable.h"
 
 namespace engine {
 

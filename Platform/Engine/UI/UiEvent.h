@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Engine/Component.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/Component.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Platform/Engine/Rect.h"
+#include "Platform/Engine/Math/Rect.h"
+#include "Platform/Engine/Math/Vec2.h"
 #include "Platform/Engine/UI/Affine2.h"
-#include "Platform/Engine/Vec2.h"
 
 namespace engine {
 

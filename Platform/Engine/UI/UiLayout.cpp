@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
 #include "Platform/Engine/UI/Graphic.h"

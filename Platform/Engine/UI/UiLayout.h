@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Rect.h"
-#include "Platform/Engine/RectTransform.h"
+#include "Platform/Engine/Math/Rect.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/RectTransform.h"
 #include "Platform/Engine/UI/Affine2.h"
 #include "Platform/Engine/UI/UiFrame.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/Affine2.h"
 #include "Platform/Engine/UI/FixedAdvanceTextMeasurer.h"
 #include "Platform/Engine/UI/PointerInput.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/UI/RectOffset.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/DataAsset.h"
+#include "Platform/Engine/Content/DataAsset.h"
 #include "Platform/Engine/Engine.h"
 #include "Tests/Support/Timeline.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Engine/Colorable.h"
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Animation/Colorable.h"
+#include "Platform/Engine/Objects/Component.h"
 
 namespace testing_support {
 

@@ -10,8 +10,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "Platform/Engine/AtomicFile.h"
-#include "Platform/Engine/FileWriter.h"
+#include "Platform/Engine/Device/AtomicFile.h"
+#include "Platform/Engine/Device/FileWriter.h"
 #include "Platform/SaveFile/SaveCipher.h"
 #include "Tests/Support/EnforcedPermissions.h"
 #include "Tests/Support/TempDir.h"

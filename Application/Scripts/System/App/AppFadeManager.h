@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Application/Scripts/System/App/AppFade/IAppFade.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 // Keeps at most one fade object under the Common scene's System canvas, made from a template
 // by fade type, and plays it.

@@ -10,8 +10,8 @@
 #include "Application/Scripts/System/App/SceneArgs.h"
 #include "Application/Scripts/System/App/SceneMove.h"
 #include "Application/Scripts/System/MonoSingleton.h"
-#include "Platform/Engine/AsyncOperation.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/AsyncOperation.h"
+#include "Platform/Engine/Objects/Routine.h"
 
 // Performs every screen change: input off, the target's engine scene loaded beside the others,
 // its root attached and driven through its hooks behind the loading overlay, the previous

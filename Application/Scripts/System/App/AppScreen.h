@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Rect.h"
+#include "Platform/Engine/Math/Rect.h"
+#include "Platform/Engine/Objects/Component.h"
 
 // The screen geometry the canvas fitting works from: the reference layout, the orientation,
 // the long-to-short aspects to two places and the record of the screen with its insets.

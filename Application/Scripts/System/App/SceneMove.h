@@ -7,7 +7,7 @@
 #include "Application/Scripts/System/App/AppFadeManager.h"
 #include "Application/Scripts/System/App/AppSceneType.h"
 #include "Application/Scripts/System/App/SceneArgs.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 class AppScene;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Random.h"
+#include "Platform/Engine/Math/Random.h"
 
 // Shuffles and swaps over any random-access container with at() (std::vector, std::array).
 class ListExtensions {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 
 // Placing objects in the tree and finding them by name.
 class ObjectTreeExtensions {

@@ -6,9 +6,9 @@
 
 #include "Application/Scripts/System/App/SceneArgs.h"
 #include "Application/Scripts/System/Scenes/IController.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Routine.h"
 
 class AdsBase;
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "Application/Scripts/System/App/SceneArgs.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
+#include "Platform/Engine/Objects/Routine.h"
 
 class AdsBase;
 class CommonLoading;

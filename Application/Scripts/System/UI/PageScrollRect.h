@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/UI/ScrollRect.h"
 
 // A horizontal scroll view of equal pages laid out by a grid on its content: a drag that ends

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/Text.h"
 
 float TextFit::Scale(float width, float preferredWidth, float scaleMin, float scaleMax) {

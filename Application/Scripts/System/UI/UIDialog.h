@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "Platform/Engine/Animator.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Animation/Animator.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 // Base of dialogs: made hidden, shown with the state "In" and hidden with "Out", with all
 // input off while either plays. In's action runs before input comes back; Out's after the

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Template.h"
+#include "Platform/Engine/Content/Template.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/ScrollRect.h"
 
 // A vertical list of many data items over a small pool of item objects: enough rows to cover

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
 
 // A label that formats its own authored text: the text the layout gave it is captured at the

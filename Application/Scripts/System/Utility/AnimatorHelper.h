@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Engine/AnimationClip.h"
-#include "Platform/Engine/Animator.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Animation/AnimationClip.h"
+#include "Platform/Engine/Animation/Animator.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 // Drives one object's animation controller from a routine: each frame it sets a named
 // state's normalised time, paced by the length of the clip of the same name. At most one

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Engine/AnimationGraph.h"
-#include "Platform/Engine/Animator.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Animation/AnimationGraph.h"
+#include "Platform/Engine/Animation/Animator.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 // Plays an animation clip loaded by path through an animation graph of its own, whose output
 // "output" is bound to the object's animator, and reports when the graph is done.

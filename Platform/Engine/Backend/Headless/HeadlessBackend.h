@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Platform/Engine/Backend.h"
-#include "Platform/Engine/Vec2.h"
+#include "Platform/Engine/Math/Vec2.h"
 
 namespace engine {
 

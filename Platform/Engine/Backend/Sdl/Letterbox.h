@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/Vec2.h"
+#include "Platform/Engine/Math/Vec2.h"
 
 namespace engine {
 

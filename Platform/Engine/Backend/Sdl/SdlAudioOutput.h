@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "Platform/Engine/AudioOutput.h"
+#include "Platform/Engine/Audio/AudioOutput.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "Platform/Engine/Backend/Sdl/SdlAudioOutput.h"
+#include "Platform/Engine/Content/PngFile.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/PngFile.h"
 #include "Platform/Engine/UI/UiSystem.h"
 
 namespace engine {

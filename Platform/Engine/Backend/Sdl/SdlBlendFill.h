@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "Platform/Engine/Color.h"
+#include "Platform/Engine/Math/Color.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "Platform/Engine/Color.h"
-#include "Platform/Engine/Rect.h"
+#include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Math/Rect.h"
 #include "Platform/Engine/UI/Affine2.h"
 
 namespace engine {

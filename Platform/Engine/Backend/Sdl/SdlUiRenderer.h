@@ -10,8 +10,8 @@
 #include "Platform/Engine/Backend/Sdl/SdlFontLibrary.h"
 #include "Platform/Engine/Backend/Sdl/SdlHandles.h"
 #include "Platform/Engine/Backend/Sdl/SdlTurnedBlit.h"
-#include "Platform/Engine/Color.h"
-#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/UI/TextMeasurer.h"
 #include "Platform/Engine/UI/UiFrame.h"
 

@@ -1,4 +1,4 @@
-#include "Platform/Engine/FileWriter.h"
+#include "Platform/Engine/Device/FileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-#include "Platform/Engine/AtomicFile.h"
+#include "Platform/Engine/Device/AtomicFile.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Tests/Support/TempDir.h"
 

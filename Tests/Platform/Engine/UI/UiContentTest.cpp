@@ -3,9 +3,9 @@
 
 #include <fstream>
 
+#include "Platform/Engine/Content/PngFile.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/LogCapture.h"
-#include "Platform/Engine/PngFile.h"
-#include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasScaler.h"

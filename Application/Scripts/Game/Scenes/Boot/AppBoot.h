@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Objects/Component.h"
 
 // The first scene's one component: builds the persistent managers when it is created and, on
 // its first frame, makes sure a saved record exists, sets the volumes and hands over to the

@@ -5,8 +5,8 @@
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/Data/OjisanDataList.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Sprite.h"
 
 using Common = AppConst::Path::Prefab::Common;
 

@@ -3,7 +3,7 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
 #include "Application/Scripts/Game/Scenes/Common/CommonMain.h"
 #include "Application/Scripts/System/App/AppScene/AppSceneSingleton.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/EventSystem.h"
 
 // The always-loaded scene's root: the shared header, the two loading overlays, the mask and

@@ -1,6 +1,6 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonLoadFailed.h"
 
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/EventTrigger.h"
 
 void CommonLoadFailed::SetUp() {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/Engine/Animator.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Animation/Animator.h"
+#include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Image.h"
 
 // A full-screen overlay with the selected character, looping "Normal" while it shows.

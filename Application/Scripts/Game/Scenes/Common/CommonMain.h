@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Application/Scripts/Game/Scenes/Common/CtrlHeader.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 // Owner of the shared header; screens set what its back button does.
 class CommonMain : public engine::Component {

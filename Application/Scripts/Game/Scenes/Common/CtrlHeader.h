@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
 
 // The shared header: a title or speech line, and the back button.

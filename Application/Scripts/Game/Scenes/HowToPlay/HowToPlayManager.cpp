@@ -8,7 +8,7 @@
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 
 namespace Scripts::Game::Scenes::HowToPlay {
 

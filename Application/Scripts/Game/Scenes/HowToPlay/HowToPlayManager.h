@@ -4,8 +4,8 @@
 
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/HowToPlayUI.h"
 #include "Application/Scripts/System/Scenes/ManagerBase.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Ref.h"
+#include "Platform/Engine/Objects/Routine.h"
 
 namespace Scripts::Game::Scenes::HowToPlay {
 

@@ -4,7 +4,7 @@
 
 #include "Application/Scripts/Game/Scenes/InGame/InGameManager.h"
 #include "Application/Scripts/System/App/AppScene/AppSceneSingleton.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 // The game screen's root: it makes the screen's manager as soon as it is attached and hands
 // it the title's arguments.

@@ -13,8 +13,8 @@
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobInterstitial.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Application/Scripts/System/Utility/URL.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Sprite.h"
 
 namespace Scripts::Game::Scenes::InGame {
 

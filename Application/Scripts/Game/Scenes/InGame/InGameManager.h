@@ -10,8 +10,8 @@
 #include "Application/Scripts/Game/Scenes/InGame/Main/InGameMain.h"
 #include "Application/Scripts/Game/Scenes/InGame/UI/InGameUI.h"
 #include "Application/Scripts/System/Scenes/ManagerBase.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Ref.h"
+#include "Platform/Engine/Objects/Routine.h"
 
 class AdsMobInterstitial;
 

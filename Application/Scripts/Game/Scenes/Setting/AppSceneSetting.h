@@ -4,7 +4,7 @@
 
 #include "Application/Scripts/Game/Scenes/Setting/SettingManager.h"
 #include "Application/Scripts/System/App/AppScene/AppSceneSingleton.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 // The collection screen's root; the title's arguments are not read.
 class AppSceneSetting : public AppSceneSingleton<AppSceneSetting> {

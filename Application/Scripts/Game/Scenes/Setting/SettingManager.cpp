@@ -17,8 +17,8 @@
 #include "Application/Scripts/System/App/AppSound/AppSoundVoice.h"
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
 #include "Application/Scripts/System/UI/UITextFormat.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Objects/Object.h"
 
 namespace Scripts::Game::Scenes::Setting {
 

@@ -14,8 +14,8 @@
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobReward.h"
 #include "Application/Scripts/Game/System/UI/Dialog/UIDialogAds.h"
 #include "Application/Scripts/System/Scenes/ManagerBase.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Ref.h"
+#include "Platform/Engine/Objects/Routine.h"
 
 namespace Scripts::Game::Scenes::Setting {
 

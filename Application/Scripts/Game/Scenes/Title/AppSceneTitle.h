@@ -4,7 +4,7 @@
 
 #include "Application/Scripts/Game/Scenes/Title/TitleManager.h"
 #include "Application/Scripts/System/App/AppScene/AppSceneSingleton.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 // The title screen's root. Every entry makes a new ads manager, so consent is asked again and
 // the ads service started again each time the player comes back to the title.

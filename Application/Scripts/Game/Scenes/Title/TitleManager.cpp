@@ -19,10 +19,10 @@
 #include "Application/Scripts/System/Extension/ListExtensions.h"
 #include "Application/Scripts/System/UI/TextFit.h"
 #include "Application/Scripts/System/Utility/URL.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Random.h"
-#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Math/Random.h"
 
 namespace Scripts::Game::Scenes::Title {
 

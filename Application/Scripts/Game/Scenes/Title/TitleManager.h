@@ -10,8 +10,8 @@
 #include "Application/Scripts/Game/System/Data/OjisanDataList.h"
 #include "Application/Scripts/System/App/AppSceneType.h"
 #include "Application/Scripts/System/Scenes/ManagerBase.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Ref.h"
+#include "Platform/Engine/Objects/Routine.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace Scripts::Game::Scenes::Title {

@@ -11,7 +11,7 @@
 #include "Application/Scripts/System/MonoSingleton.h"
 #include "Platform/Ads/ConsentRequestParameters.h"
 #include "Platform/Ads/FormError.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Routine.h"
 
 namespace ads {
 class AdsService;

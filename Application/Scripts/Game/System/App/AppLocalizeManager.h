@@ -6,7 +6,7 @@
 #include "Application/Scripts/Game/System/Data/String/SerifDataList.h"
 #include "Application/Scripts/Game/System/Data/String/StringDataList.h"
 #include "Application/Scripts/System/MonoSingleton.h"
-#include "Platform/Engine/SystemLanguage.h"
+#include "Platform/Engine/Device/SystemLanguage.h"
 
 // Picks the game language from the device once, at start-up, and hands out that language's
 // fixed texts and speech lines. Screens read the tables when they set a text, so a change

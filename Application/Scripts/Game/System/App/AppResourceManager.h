@@ -6,12 +6,12 @@
 #include <type_traits>
 
 #include "Application/Scripts/System/MonoSingleton.h"
-#include "Platform/Engine/AnimationClip.h"
-#include "Platform/Engine/AnimatorController.h"
-#include "Platform/Engine/AudioClip.h"
+#include "Platform/Engine/Animation/AnimationClip.h"
+#include "Platform/Engine/Animation/AnimatorController.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Template.h"
+#include "Platform/Engine/Objects/Object.h"
 
 // Turns content paths into assets and new scene objects. Each kind of asset lives under its
 // own folder prefix; a missing asset yields none. Keeps no state or cache of its own.

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Engine/Color.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/Text.h"

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Engine/Asset.h"
-#include "Platform/Engine/DataAsset.h"
+#include "Platform/Engine/Content/Asset.h"
+#include "Platform/Engine/Content/DataAsset.h"
 
 namespace engine {
 class ContentStore;

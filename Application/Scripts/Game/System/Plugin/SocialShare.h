@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Routine.h"
 
 // Shares a screenshot of the game with a fixed text through the share sheet.
 class SocialShare : public engine::Component {

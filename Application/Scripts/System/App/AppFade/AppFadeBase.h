@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "Application/Scripts/System/App/AppFade/IAppFade.h"
-#include "Platform/Engine/Animator.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Animation/Animator.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 // A fade object's behaviour: its controller's "In" and "Out" states, each played once.
 class AppFadeBase : public engine::Component, public IAppFade {

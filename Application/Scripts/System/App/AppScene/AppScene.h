@@ -7,8 +7,8 @@
 
 #include "Application/Scripts/System/App/AppScene/IAppScene.h"
 #include "Application/Scripts/System/App/AppSceneType.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Object.h"
 
 // The root of one screen: it lives on an object under "Statics", outside its engine scene,
 // shows and hides that whole scene and finds its canvases and objects by name.

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Application/Scripts/System/App/SceneArgs.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Routine.h"
 
 // What the scene manager sees of a screen's root.
 class IAppScene {

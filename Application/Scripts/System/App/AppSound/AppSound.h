@@ -4,12 +4,12 @@
 #include <memory>
 #include <string_view>
 
-#include "Platform/Engine/AudioClip.h"
-#include "Platform/Engine/AudioSource.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
+#include "Platform/Engine/Objects/Routine.h"
 
 // One sound channel: an object of its own below the owner's object, with one audio source.
 // A managed channel is busy (its object active) from Init until its end-watch sees the sound

@@ -4,8 +4,8 @@
 
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
+#include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/LogCapture.h"
-#include "Platform/Engine/Template.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

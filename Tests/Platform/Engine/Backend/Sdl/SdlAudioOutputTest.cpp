@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "Platform/Engine/AudioListener.h"
-#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Audio/AudioListener.h"
+#include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
 #include "Platform/Engine/Engine.h"
 #include "Tests/Support/TempDir.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cmath>
 
+#include "Platform/Engine/Content/PngFile.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LogCapture.h"
-#include "Platform/Engine/PngFile.h"
-#include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectMask.h"

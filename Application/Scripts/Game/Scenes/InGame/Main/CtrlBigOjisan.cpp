@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Random.h"
+#include "Platform/Engine/Math/Random.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/Engine/Animator.h"
-#include "Platform/Engine/AudioClip.h"
-#include "Platform/Engine/AudioSource.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Routine.h"
-#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Animation/Animator.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
+#include "Platform/Engine/Objects/Routine.h"
 #include "Platform/Engine/UI/Image.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {

@@ -2,9 +2,9 @@
 
 #include "Application/Scripts/Game/Scenes/InGame/Main/ButtonCover.h"
 #include "Application/Scripts/Game/Scenes/InGame/Main/CtrlNodes.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {
 

@@ -2,7 +2,7 @@
 
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Random.h"
+#include "Platform/Engine/Math/Random.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {
 

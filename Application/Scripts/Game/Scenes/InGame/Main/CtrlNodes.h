@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "Application/Scripts/Game/Scenes/InGame/Main/Node.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
+#include "Platform/Engine/Objects/Routine.h"
 #include "Platform/Engine/UI/GridLayoutGroup.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {

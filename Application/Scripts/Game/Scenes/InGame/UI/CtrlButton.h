@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
-#include "Platform/Engine/Animator.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Animation/Animator.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 namespace Scripts::Game::Scenes::InGame::UI {
 

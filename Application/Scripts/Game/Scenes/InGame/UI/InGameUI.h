@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Application/Scripts/Game/Scenes/InGame/UI/CtrlButton.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 namespace Scripts::Game::Scenes::InGame::UI {
 

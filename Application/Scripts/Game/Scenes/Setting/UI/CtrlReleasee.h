@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace Scripts::Game::Scenes::Setting {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace Scripts::Game::Scenes::Setting {

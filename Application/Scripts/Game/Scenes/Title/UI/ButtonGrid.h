@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
-#include "Platform/Engine/AudioClip.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Image.h"
 
 namespace Scripts::Game::Scenes::Title {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Color.h"
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Objects/Object.h"
 
 namespace Scripts::Game::Scenes::Title {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
 
 namespace Scripts::Game::Scenes::Title {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Button.h"
 
 namespace Scripts::Game::Scenes::Title {

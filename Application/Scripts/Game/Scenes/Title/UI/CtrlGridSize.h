@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Application/Scripts/Game/Scenes/Title/UI/ButtonGrid.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace Scripts::Game::Scenes::Title {

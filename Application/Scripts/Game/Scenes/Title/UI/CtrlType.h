@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Application/Scripts/Game/Scenes/Title/UI/ButtonType.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 namespace Scripts::Game::Scenes::Title {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
+#include "Platform/Engine/Objects/Routine.h"
 #include "Platform/Engine/UI/Image.h"
 
 namespace Scripts::Game::Scenes::Title {

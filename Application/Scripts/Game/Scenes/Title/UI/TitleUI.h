@@ -5,9 +5,9 @@
 #include "Application/Scripts/Game/Scenes/Title/UI/CtrlDebug.h"
 #include "Application/Scripts/Game/Scenes/Title/UI/CtrlGridSize.h"
 #include "Application/Scripts/Game/Scenes/Title/UI/CtrlType.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 namespace Scripts::Game::Scenes::Title {
 

@@ -10,8 +10,8 @@
 #include "Application/Scripts/System/App/AppSound/AppSoundSE.h"
 #include "Application/Scripts/System/App/AppSound/AppSoundVoice.h"
 #include "Application/Scripts/System/MonoSingleton.h"
-#include "Platform/Engine/AudioClip.h"
-#include "Platform/Engine/AudioListener.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Audio/AudioListener.h"
 
 // Plays the effects on a pool of channels that grows on demand and one voice at a time on its
 // own channel, whose end is reported. Clips are loaded once per path and kept for the run,

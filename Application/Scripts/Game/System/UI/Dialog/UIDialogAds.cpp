@@ -1,7 +1,7 @@
 #include "Application/Scripts/Game/System/UI/Dialog/UIDialogAds.h"
 
 #include "Application/Scripts/System/UI/TextFit.h"
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Objects/Object.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
 #include "Application/Scripts/System/UI/UIDialog.h"
-#include "Platform/Engine/Color.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/Text.h"
 

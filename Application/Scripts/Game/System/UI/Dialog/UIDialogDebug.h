@@ -9,8 +9,8 @@
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/Game/System/Cache/Local/User.h"
 #include "Application/Scripts/System/UI/UIDialog.h"
-#include "Platform/Engine/FieldTable.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Text.h"
 

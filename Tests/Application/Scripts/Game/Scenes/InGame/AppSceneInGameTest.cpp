@@ -10,8 +10,8 @@
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/LogCapture.h"
-#include "Platform/Engine/Sprite.h"
 #include "Tests/Application/Scripts/Game/Scenes/InGame/InGameScreen.h"
 #include "Tests/Application/Scripts/Game/Scenes/InGame/InGameVisit.h"
 

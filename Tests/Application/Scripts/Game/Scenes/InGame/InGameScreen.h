@@ -13,7 +13,7 @@
 #include "Application/Scripts/Game/System/App/AppCacheManager.h"
 #include "Application/Scripts/Game/System/Cache/Local/User.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
-#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/UI/UiSystem.h"
 #include "Tests/Application/Support/WatchingRecorder.h"
 #include "Tests/Support/TestEngine.h"

@@ -16,7 +16,7 @@
 #include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
 #include "Application/Scripts/Game/System/App/AppCacheManager.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
-#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/UI/UiSystem.h"
 #include "Tests/Support/TempDir.h"

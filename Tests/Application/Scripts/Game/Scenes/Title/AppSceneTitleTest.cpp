@@ -16,7 +16,7 @@
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Application/Scripts/System/App/SceneMove.h"
-#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Tests/Application/Support/WatchingRecorder.h"
 #include "Tests/Support/TestEngine.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/AnimatorController.h"
-#include "Platform/Engine/AudioClip.h"
-#include "Platform/Engine/DataAsset.h"
+#include "Platform/Engine/Animation/AnimatorController.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Content/DataAsset.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

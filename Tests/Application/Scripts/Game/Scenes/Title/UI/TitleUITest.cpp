@@ -6,9 +6,9 @@
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
-#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/LogCapture.h"
-#include "Platform/Engine/Sprite.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "Platform/Engine/Content/Asset.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/FieldTable.h"
+
+namespace engine {
+
+// Assets by content path (no extension) under one root folder, cached by normalised path and
+// type. One error policy: a missing, unreadable or wrong-type asset yields none and is logged
+// once per path; it is never an empty success. A missing file is an ordinary answer (callers
+// ask for optional assets), so it is logged as information; a file that is there but cannot be
+// read is an error.
+class ContentStore {
+ public:
+  // Released pictures up to this many bytes stay decoded, newest first, so the
+  // screen a player goes back to does not decode them again.
+  static constexpr size_t kKeepReleasedBytes = 24u << 20;
+
+  explicit ContentStore(std::filesystem::path root, size_t keepReleasedBytes = kKeepReleasedBytes)
+      : root_(std::move(root)), keepBytes_(keepReleasedBytes) {}
+
+  template <class T>
+  std::shared_ptr<T> Load(std::string_view path) {
+    static_assert(std::is_base_of_v<Asset, T>);
+    std::string key;
+    if (!Normalise(path, key)) {
+      ReportOnce(std::string(path), "content path \"" + std::string(path) + "\" is not a plain relative path");
+      return nullptr;
+    }
+    const auto cacheKey = std::make_pair(std::type_index(typeid(T)), key);
+    if (auto it = cache_.find(cacheKey); it != cache_.end()) return std::static_pointer_cast<T>(it->second);
+    if (auto kept = Unkeep(cacheKey)) return std::static_pointer_cast<T>(kept);
+    const auto file = root_ / (key + std::string(T::kExtension));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      ReportOnce(key + std::string(T::kExtension), "missing asset: " + key + std::string(T::kExtension), LogLevel::Info);
+      return nullptr;
+    }
+    std::string error;
+    std::shared_ptr<T> asset = T::LoadFile(file, *this, error);
+    if (!asset) {
+      ReportOnce(key + std::string(T::kExtension), error.empty() ? file.string() + ": cannot be loaded" : error);
+      return nullptr;
+    }
+    asset->path_ = key;
+    cache_[cacheKey] = asset;
+    return asset;
+  }
+
+  bool Exists(std::string_view path, std::string_view extension) const;
+  const std::filesystem::path& Root() const { return root_; }
+  // Drops every cached asset that nothing else holds (the decoded ones into the kept few);
+  // returns how many went.
+  size_t ReleaseUnused();
+  size_t CachedCount() const { return cache_.size(); }
+  // The paths of the cached assets, in order: what a screen left held.
+  std::vector<std::string> CachedPaths() const;
+  size_t KeptBytes() const { return keptBytes_; }
+
+  // "a//b/" -> "a/b"; refuses absolute paths and "..".
+  static bool Normalise(std::string_view path, std::string& out);
+
+ private:
+  using Key = std::pair<std::type_index, std::string>;
+  struct Kept {
+    std::shared_ptr<Asset> asset;
+    uint64_t released = 0;
+  };
+
+  void ReportOnce(const std::string& key, const std::string& message, LogLevel level = LogLevel::Error);
+  // A released asset taken back into the cache, or none.
+  std::shared_ptr<Asset> Unkeep(const Key& key);
+
+  std::filesystem::path root_;
+  std::map<Key, std::shared_ptr<Asset>> cache_;
+  std::map<Key, Kept> kept_;
+  size_t keepBytes_;
+  size_t keptBytes_ = 0;
+  uint64_t releases_ = 0;
+  std::set<std::string> reported_;
+};
+
+template <class A>
+std::shared_ptr<A> FieldReader::LoadAsset(std::string_view path) const {
+  return Content().template Load<A>(path);
+}
+
+}  // namespace engine

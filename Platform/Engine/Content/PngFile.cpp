@@ -1,0 +1,105 @@
+#include "Platform/Engine/Content/PngFile.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "Platform/Engine/Device/AtomicFile.h"
+
+namespace engine {
+
+namespace {
+
+struct ImageGuard {
+  png_image* image;
+  ~ImageGuard() { png_image_free(image); }
+};
+
+}  // namespace
+
+bool PngFile::Read(const std::filesystem::path& file, Image& out, std::string& error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  ImageGuard guard{&image};
+  if (!png_image_begin_read_from_file(&image, file.c_str())) {
+    error = file.string() + ": not a PNG that can be decoded (" + image.message + ")";
+    return false;
+  }
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide ||
+      static_cast<uint64_t>(image.width) * image.height > kMaxPixels) {
+    error = file.string() + ": PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+            " pixels is refused";
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    error = file.string() + ": PNG data cannot be decoded (" + image.message + ")";
+    return false;
+  }
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.rgba = std::move(pixels);
+  return true;
+}
+
+namespace {
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp) {}
+
+// Kept free of C++ objects with destructors: libpng reports errors by longjmp back here.
+bool Encode(const PngFile::Image& source, std::string* bytes, char (&message)[128]) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) {
+    std::snprintf(message, sizeof message, "out of memory");
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    std::snprintf(message, sizeof message, "libpng failed");
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, bytes, AppendBytes, NoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(source.width), static_cast<png_uint_32>(source.height), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Screenshots are written every few frames in scripted runs: speed matters far more than size.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_write_info(png, info);
+  const size_t stride = static_cast<size_t>(source.width) * 4;
+  for (int y = 0; y < source.height; ++y) {
+    png_write_row(png, source.rgba.data() + stride * static_cast<size_t>(y));
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool PngFile::Write(const std::filesystem::path& file, const Image& source, std::string& error) {
+  if (source.width <= 0 || source.height <= 0 || source.width > kMaxSide || source.height > kMaxSide ||
+      source.rgba.size() != static_cast<size_t>(source.width) * static_cast<size_t>(source.height) * 4) {
+    error = file.string() + ": no picture to write";
+    return false;
+  }
+  std::string bytes;
+  bytes.reserve(source.rgba.size() / 4);
+  char message[128] = {};
+  if (!Encode(source, &bytes, message)) {
+    error = file.string() + ": PNG cannot be encoded (" + message + ")";
+    return false;
+  }
+  return AtomicFile::Write(file, bytes, error);
+}
+
+}  // namespace engine

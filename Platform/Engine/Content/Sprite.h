@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Engine/Content/Asset.h"
+#include "Platform/Engine/Math/Vec2.h"
+
+namespace engine {
+
+class ContentStore;
+
+// A picture loaded from a PNG by content path ("Sprite/Ojisan/1/normal" -> .png), decoded
+// without a display. One canvas unit per pixel, so the native size is the pixel size.
+class Sprite : public Asset {
+ public:
+  static constexpr std::string_view kExtension = ".png";
+  static std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file, ContentStore& store, std::string& error);
+  // Made in code, for generated pictures and tests; rows top to bottom, straight alpha.
+  static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<uint8_t> rgba);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 NativeSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  const std::vector<uint8_t>& Pixels() const { return rgba_; }
+  size_t DecodedBytes() const override { return rgba_.size(); }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> rgba_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Engine/Math/Vec2.h"
+
+namespace engine {
+
+struct Vec3 {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+
+  constexpr Vec3() = default;
+  constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+  constexpr explicit Vec3(Vec2 v, float z_ = 0) : x(v.x), y(v.y), z(z_) {}
+
+  static constexpr Vec3 One() { return {1, 1, 1}; }
+  static constexpr Vec3 Zero() { return {0, 0, 0}; }
+
+  constexpr Vec2 XY() const { return {x, y}; }
+  constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr bool operator==(const Vec3&) const = default;
+};
+
+}  // namespace engine
