@@ -15,12 +15,21 @@ namespace engine {
 // copy; this walks only the pixels inside the turned rect, row span by row span.
 class SdlTurnedBlit {
  public:
-  // Straight-alpha RGBA, rows top to bottom, inside a transparent border of one texel: the
-  // buffer holds (width + 2) x (height + 2) texels.
+  // Texels of clear border each side of a source: a sample reads its taps without a bounds
+  // test, a hair past the edge included.
+  static constexpr int kBorder = 2;
+
+  // Straight-alpha RGBA, rows top to bottom, inside a transparent border of `kBorder` texels:
+  // the buffer holds (width + 2 kBorder) x (height + 2 kBorder) texels.
   struct Source {
     const uint8_t* rgba = nullptr;
     int width = 0;
     int height = 0;
+    // Bytes of a row, and of the whole buffer, for a picture of `width` x `height` texels.
+    static size_t Stride(int width) { return static_cast<size_t>(width + 2 * kBorder) * 4; }
+    static size_t Bytes(int width, int height) { return Stride(width) * static_cast<size_t>(height + 2 * kBorder); }
+    // Where texel (0, 0) goes in such a buffer.
+    static size_t Inside(int width) { return Stride(width) * kBorder + kBorder * 4; }
   };
 
   // `toScreen` maps `local` to screen points (y up, `target->h` high); `clip` is in surface

@@ -36,6 +36,15 @@ SDL_FRect ScreenRect(const Affine2& m, const Rect& local, float height) {
   return {m.a * local.x + m.tx, height - (m.d * local.YMax() + m.ty), m.a * local.width, m.d * local.height};
 }
 
+// The size of the copy a turned picture is blitted from. Sampling a large picture across its
+// rows misses the cache at every pixel; a copy at the size it is shown (never larger than the
+// picture), kept while it is used, reads like a blit.
+void TurnedSize(const Sprite& sprite, const UiFrame::Item& item, int& width, int& height) {
+  const Affine2& m = item.toScreen;
+  width = std::clamp(static_cast<int>(std::lround(std::hypot(m.a, m.b) * item.rect.width)), 1, sprite.Width());
+  height = std::clamp(static_cast<int>(std::lround(std::hypot(m.c, m.d) * item.rect.height)), 1, sprite.Height());
+}
+
 }  // namespace
 
 SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts, TextMeasurer& measurer,
@@ -239,29 +248,26 @@ const SdlUiRenderer::LineTexture* SdlUiRenderer::TextureOf(TTF_Font* font, const
 }
 
 SdlTurnedBlit::Source SdlUiRenderer::TurnedSource(const std::shared_ptr<Sprite>& sprite, const UiFrame::Item& item) {
-  const Affine2& m = item.toScreen;
-  // Sampling a large picture across its rows misses the cache at every pixel; a copy at the
-  // size it is shown (never larger than the picture), kept while it is used, reads like a blit.
-  const int width = std::clamp(static_cast<int>(std::lround(std::hypot(m.a, m.b) * item.rect.width)), 1, sprite->Width());
-  const int height =
-      std::clamp(static_cast<int>(std::lround(std::hypot(m.c, m.d) * item.rect.height)), 1, sprite->Height());
+  int width = 0, height = 0;
+  TurnedSize(*sprite, item, width, height);
   const ScaledKey key{sprite.get(), width, height};
   auto it = scaled_.find(key);
   if (it == scaled_.end() || it->second.sprite.lock() != sprite) {
-    const int stride = (width + 2) * 4;
-    ScaledPixels entry{sprite, std::vector<uint8_t>(static_cast<size_t>(stride) * static_cast<size_t>(height + 2)), 0};
-    uint8_t* inside = entry.rgba.data() + stride + 4;
+    const size_t stride = SdlTurnedBlit::Source::Stride(width);
+    ScaledPixels entry{sprite, std::vector<uint8_t>(SdlTurnedBlit::Source::Bytes(width, height)), 0};
+    uint8_t* inside = entry.rgba.data() + SdlTurnedBlit::Source::Inside(width);
     const auto& pixels = sprite->Pixels();
     if (width == sprite->Width() && height == sprite->Height()) {
       for (int y = 0; y < height; ++y) {
-        std::memcpy(inside + static_cast<size_t>(y) * static_cast<size_t>(stride),
+        std::memcpy(inside + static_cast<size_t>(y) * stride,
                     pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4, static_cast<size_t>(width) * 4);
       }
     } else {
       SdlSurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), sprite->Width(),
                                                             sprite->Height(), 32, sprite->Width() * 4,
                                                             SDL_PIXELFORMAT_RGBA32));
-      SdlSurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(inside, width, height, 32, stride, SDL_PIXELFORMAT_RGBA32));
+      SdlSurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(inside, width, height, 32, static_cast<int>(stride),
+                                                          SDL_PIXELFORMAT_RGBA32));
       if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
     }
     it = scaled_.insert_or_assign(key, std::move(entry)).first;
@@ -297,7 +303,12 @@ SDL_Texture* SdlUiRenderer::TurnedTexture(const std::shared_ptr<Sprite>& sprite,
                                           SDL_Rect& at) {
   const Affine2& m = item.toScreen;
   const float h = static_cast<float>(height_);
-  const Rect screen = m.Bounds(item.rect);
+  // The rect and the faded half texel around it, which an enlarged picture spreads wide.
+  int width = 0, height = 0;
+  TurnedSize(*sprite, item, width, height);
+  const Rect& r = item.rect;
+  const float halfW = 0.5f * r.width / static_cast<float>(width), halfH = 0.5f * r.height / static_cast<float>(height);
+  const Rect screen = m.Bounds({r.x - halfW, r.y - halfH, r.width + 2 * halfW, r.height + 2 * halfH});
   const int x0 = static_cast<int>(std::floor(screen.x)), x1 = static_cast<int>(std::ceil(screen.XMax()));
   const int y0 = static_cast<int>(std::floor(h - screen.YMax())), y1 = static_cast<int>(std::ceil(h - screen.y));
   at = {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};  // a pixel more each side for the faded edge

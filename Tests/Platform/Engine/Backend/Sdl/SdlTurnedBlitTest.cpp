@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "Platform/Engine/Backend/Sdl/SdlHandles.h"
@@ -33,12 +37,15 @@ struct Target {
 
 // A w x h picture of the given texels (RGBA as 0xRRGGBBAA) inside its transparent border.
 struct Picture {
-  Picture(int w, int h, const std::vector<uint32_t>& texels) : width(w), height(h), rgba(static_cast<size_t>((w + 2) * (h + 2)) * 4) {
+  Picture(int w, int h, const std::vector<uint32_t>& texels) : width(w), height(h), rgba(SdlTurnedBlit::Source::Bytes(w, h)) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
         for (int k = 0; k < 4; ++k)
-          rgba[(static_cast<size_t>((y + 1) * (w + 2) + x + 1)) * 4 + static_cast<size_t>(k)] =
-              static_cast<uint8_t>(texels[static_cast<size_t>(y * w + x)] >> (24 - 8 * k));
+          rgba[Offset(x, y) + static_cast<size_t>(k)] = static_cast<uint8_t>(texels[static_cast<size_t>(y * w + x)] >> (24 - 8 * k));
+  }
+  size_t Offset(int x, int y) const {
+    return SdlTurnedBlit::Source::Inside(width) + static_cast<size_t>(y) * SdlTurnedBlit::Source::Stride(width) +
+           static_cast<size_t>(x) * 4;
   }
   SdlTurnedBlit::Source Source() const { return {rgba.data(), width, height}; }
   int width, height;
@@ -96,6 +103,101 @@ TEST(SdlTurnedBlit, DrawsNothingOutsideTheClipOrForADegenerateMap) {
                       {1, 1, 1, 1}, true);
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) ASSERT_EQ(flat.Get(x, y), 0x000000FFu);
+}
+
+
+// The straightforward way to draw the same thing, every pixel of the clip on its own: its
+// centre mapped back into the picture, sampled bilinearly (texels outside it clear), tinted and
+// blended in doubles. The blit must match it to rounding everywhere, edges included.
+void DrawByHand(SDL_Surface& target, const SDL_Rect& clip, const Picture& picture, const Affine2& toScreen,
+                const engine::Rect& local, engine::Color tint, bool blend) {
+  const Affine2 back = toScreen.Inverse();
+  auto texel = [&](int x, int y, int k) -> double {
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return 0;
+    return picture.rgba[picture.Offset(x, y) + static_cast<size_t>(k)];
+  };
+  const double tints[4] = {tint.r, tint.g, tint.b, tint.a};
+  for (int y = std::max(clip.y, 0); y < std::min(clip.y + clip.h, target.h); ++y) {
+    for (int x = std::max(clip.x, 0); x < std::min(clip.x + clip.w, target.w); ++x) {
+      const engine::Vec2 p = back.Apply({static_cast<float>(x) + 0.5f, static_cast<float>(target.h - y) - 0.5f});
+      const double u = (p.x - local.x) / local.width * picture.width - 0.5;
+      const double v = (local.YMax() - p.y) / local.height * picture.height - 0.5;
+      const int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
+      const double fu = u - iu, fv = v - iv;
+      double c[4];
+      for (int k = 0; k < 4; ++k) {
+        c[k] = ((texel(iu, iv, k) * (1 - fu) + texel(iu + 1, iv, k) * fu) * (1 - fv) +
+                (texel(iu, iv + 1, k) * (1 - fu) + texel(iu + 1, iv + 1, k) * fu) * fv) *
+               tints[k];
+      }
+      uint8_t* out = static_cast<uint8_t*>(target.pixels) + y * target.pitch + x * 4;
+      const double a = blend ? c[3] / 255 : 1;
+      if (blend && c[3] < 0.5) continue;
+      for (int k = 0; k < 3; ++k) out[k] = static_cast<uint8_t>(std::lround(c[k] * a + out[k] * (1 - a)));
+      out[3] = static_cast<uint8_t>(std::lround(blend ? 255 * a + out[3] * (1 - a) : c[3]));
+    }
+  }
+}
+
+TEST(SdlTurnedBlit, MatchesTheStraightforwardDrawingAtEveryTurnSizeAndEdge) {
+  // 13 x 9 texels: opaque, translucent and clear ones side by side, so a seam, a texel out of
+  // place or a lost edge shows as a large difference.
+  std::vector<uint32_t> texels;
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 13; ++x) {
+      const uint32_t alpha = (x + y) % 5 == 0 ? 0 : (x * 7 + y) % 3 == 0 ? 0x60 : 0xFF;
+      texels.push_back(static_cast<uint32_t>((x * 19) & 0xFF) << 24 | static_cast<uint32_t>((y * 29) & 0xFF) << 16 |
+                       static_cast<uint32_t>((x * y * 11) & 0xFF) << 8 | alpha);
+    }
+  }
+  const Picture picture(13, 9, texels);
+  constexpr int kWide = 64;
+  struct Case {
+    const char* name;
+    float degrees, scale, x, y;
+    SDL_Rect clip;
+    engine::Color tint;
+  };
+  const SDL_Rect all{0, 0, kWide, kWide};
+  const Case cases[] = {
+      {"a hair turned, as the title's logo rocks", 1.5f, 2.5f, 30, 30, all, {1, 1, 1, 1}},
+      {"a hair the other way", -1.5f, 2.5f, 30, 30, all, {1, 1, 1, 1}},
+      {"a ninth of a quarter", 10, 3, 32, 28, all, {1, 1, 1, 1}},
+      {"an eighth", 45, 2.2f, 31.3f, 30.7f, all, {1, 1, 1, 1}},
+      {"just past a quarter", 90.3f, 1, 30, 30, all, {1, 1, 1, 1}},
+      {"half a turn, shrunk", 180, 0.6f, 25.5f, 34.25f, all, {1, 1, 1, 1}},
+      {"three quarters, enlarged", 271, 4.1f, 33, 29, all, {1, 1, 1, 1}},
+      {"tinted and translucent", 33, 2.5f, 30, 30, all, {0.5f, 1, 0.25f, 0.6f}},
+      {"off the left and the top", 20, 3, 3, 60, all, {1, 1, 1, 1}},
+      {"off the right and the bottom", -70, 3, 60, 4, all, {1, 1, 1, 1}},
+      {"wholly off the surface", 30, 2, -40, 20, all, {1, 1, 1, 1}},
+      {"cut by a clip", 15, 3, 30, 30, {20, 17, 19, 23}, {1, 1, 1, 1}},
+      {"a clip beside the picture", 15, 1, 10, 10, {40, 40, 10, 10}, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    for (const bool blend : {true, false}) {
+      // The picture's centre at (x, y) in screen points, turned about it.
+      const Affine2 map = Affine2::Translate({c.x, c.y}) * Affine2::Rotate(c.degrees) * Affine2::Scale(c.scale, c.scale) *
+                          Affine2::Translate({-6.5f, -4.5f});
+      engine::SdlSurfacePtr drawn(SDL_CreateRGBSurfaceWithFormat(0, kWide, kWide, 32, SDL_PIXELFORMAT_RGBA32));
+      engine::SdlSurfacePtr byHand(SDL_CreateRGBSurfaceWithFormat(0, kWide, kWide, 32, SDL_PIXELFORMAT_RGBA32));
+      // Blended over a pattern; copied into a clear surface, as the renderer's own copies are.
+      for (SDL_Surface* s : {drawn.get(), byHand.get()}) {
+        auto* px = static_cast<uint8_t*>(s->pixels);
+        for (int i = 0; i < kWide * kWide * 4; ++i)
+          px[i] = blend ? static_cast<uint8_t>(i % 4 == 3 ? 200 : (i * 37) % 251) : 0;
+      }
+      SdlTurnedBlit::Draw(*drawn, c.clip, picture.Source(), map, {0, 0, 13, 9}, c.tint, blend);
+      DrawByHand(*byHand, c.clip, picture, map, {0, 0, 13, 9}, c.tint, blend);
+      int worst = 0, worstAt = 0;
+      for (int i = 0; i < kWide * kWide * 4; ++i) {
+        const int d = std::abs(static_cast<const uint8_t*>(drawn->pixels)[i] - static_cast<const uint8_t*>(byHand->pixels)[i]);
+        if (d > worst) worst = d, worstAt = i;
+      }
+      EXPECT_LE(worst, 3) << c.name << (blend ? ", blended" : ", copied") << ": pixel " << worstAt / 4 % kWide << ","
+                          << worstAt / 4 / kWide << " channel " << worstAt % 4;
+    }
+  }
 }
 
 }  // namespace
