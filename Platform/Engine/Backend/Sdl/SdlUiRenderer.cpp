@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "Platform/Engine/Backend/Sdl/SdlBlendFill.h"
@@ -27,6 +28,21 @@ constexpr uint64_t kSteadyFrames = 2;
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+uint32_t Packed(SDL_Color c) {
+  return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+// Every channel of an RGBA32 surface times the tint, as the renderer's colour and alpha
+// modulation does while it copies. A tint baked in lets the copy take the renderer's fast
+// path: its modulating blit into an RGBA target is a slow per-pixel loop.
+void Tint(SDL_Surface& surface, SDL_Color tint) {
+  const uint32_t m[4] = {tint.r, tint.g, tint.b, tint.a};
+  for (int y = 0; y < surface.h; ++y) {
+    uint8_t* row = static_cast<uint8_t*>(surface.pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch);
+    for (int i = 0; i < surface.w * 4; ++i) row[i] = static_cast<uint8_t>(row[i] * m[i % 4] / 255);
+  }
+}
 
 // Unrotated and unmirrored: a plain blit, the fast path of every renderer.
 bool IsStraight(const Affine2& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
@@ -101,9 +117,13 @@ void SdlUiRenderer::DrawImage(const Image& image, const UiFrame::Item& item) {
     // An opaque picture drawn opaque skips blending, the dearest part of a software blit.
     blend = !(entry->opaque && color.a >= 1);
   }
+  Color drawn = color;
   if (sprite && IsStraight(item.toScreen)) {
     const SDL_FRect dst = ScreenRect(item.toScreen, item.rect, static_cast<float>(height_));
-    texture = ShownTexture(sprite, texture, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)));
+    bool tinted = false;
+    texture = ShownTexture(sprite, texture, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)),
+                           ToSdl(color), tinted);
+    if (tinted) drawn = {1, 1, 1, 1};
   }
   if (texture) SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   if (sprite && surface_ && !IsStraight(item.toScreen)) {
@@ -121,7 +141,7 @@ void SdlUiRenderer::DrawImage(const Image& image, const UiFrame::Item& item) {
                         color, blend);
     return;
   }
-  Quad(texture, item.toScreen, item.rect, color);
+  Quad(texture, item.toScreen, item.rect, drawn);
 }
 
 void SdlUiRenderer::DrawText(const Text& text, const UiFrame::Item& item) {
@@ -143,16 +163,19 @@ void SdlUiRenderer::DrawText(const Text& text, const UiFrame::Item& item) {
   const std::string keyPrefix = text.Font() + '\x1f' + std::to_string(px) + '\x1f';
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    const LineTexture* line = TextureOf(font, keyPrefix + std::string(lines[i]), lines[i]);
+    const std::string key = keyPrefix + std::string(lines[i]);
+    const LineTexture* line = TextureOf(font, key, lines[i]);
     if (!line) continue;
+    bool tinted = false;
+    SDL_Texture* texture = TintedLineTexture(key, *line, ToSdl(color), tinted);
     const float width = measurer_.LineWidth(text.Font(), fontSize, lines[i]);
     const float left = column == 0 ? r.x : column == 1 ? r.Center().x - width / 2 : r.XMax() - width;
     const float h = static_cast<float>(line->height) * unitsPerPixel;
     const float lineTop = top - lineHeight * static_cast<float>(i);
     // A line is rasterised at the nearest whole font size, a few percent off its laid-out
     // size: drawn 1:1 it stays crisp and takes the renderer's fast path.
-    Quad(line->texture.get(), item.toScreen, {left, lineTop - h, static_cast<float>(line->width) * unitsPerPixel, h}, color,
-         kTextSnapShare);
+    Quad(texture, item.toScreen, {left, lineTop - h, static_cast<float>(line->width) * unitsPerPixel, h},
+         tinted ? Color{1, 1, 1, 1} : color, kTextSnapShare);
   }
 }
 
@@ -243,8 +266,36 @@ const SdlUiRenderer::LineTexture* SdlUiRenderer::TextureOf(TTF_Font* font, const
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   auto& entry = lines_[key];
-  entry = {std::move(texture), surface->w, surface->h, frame_};
+  const int w = surface->w, h = surface->h;
+  entry = {std::move(texture), std::move(surface), w, h, frame_};
   return &entry;
+}
+
+SDL_Texture* SdlUiRenderer::TintedLineTexture(const std::string& key, const LineTexture& line, SDL_Color tint,
+                                              bool& tinted) {
+  tinted = false;
+  const uint32_t packed = Packed(tint);
+  if (packed == 0xFFFFFFFF || !line.white) return line.texture.get();
+  char suffix[12];
+  std::snprintf(suffix, sizeof suffix, "\x1f%08x", packed);
+  auto [it, fresh] = tintedLines_.try_emplace(key + suffix);
+  TintedLine& copy = it->second;
+  if (fresh) copy = {nullptr, frame_, frame_};
+  if (copy.lastSeen + 1 < frame_) copy.firstSeen = frame_;  // not shown in this tint last frame
+  copy.lastSeen = frame_;
+  if (!copy.texture) {
+    // A tint that changes every frame (a fade) is applied as the line is drawn.
+    if (frame_ - copy.firstSeen < kSteadyFrames) return line.texture.get();
+    SdlSurfacePtr surface(SDL_ConvertSurfaceFormat(line.white.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return line.texture.get();
+    Tint(*surface, tint);
+    copy.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!copy.texture) return line.texture.get();
+    SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+  }
+  tinted = true;
+  return copy.texture.get();
 }
 
 SdlTurnedBlit::Source SdlUiRenderer::TurnedSource(const std::shared_ptr<Sprite>& sprite, const UiFrame::Item& item) {
@@ -277,25 +328,41 @@ SdlTurnedBlit::Source SdlUiRenderer::TurnedSource(const std::shared_ptr<Sprite>&
 }
 
 SDL_Texture* SdlUiRenderer::ShownTexture(const std::shared_ptr<Sprite>& sprite, SDL_Texture* original, int width,
-                                         int height) {
-  if (width <= 0 || height <= 0 || (width == sprite->Width() && height == sprite->Height())) return original;
-  const ScaledKey key{sprite.get(), width, height};
+                                         int height, SDL_Color tint, bool& tinted) {
+  tinted = false;
+  const uint32_t packed = Packed(tint);
+  const bool ownSize = width == sprite->Width() && height == sprite->Height();
+  if (width <= 0 || height <= 0 || (ownSize && packed == 0xFFFFFFFF)) return original;
+  const ScaledKey key{sprite.get(), width, height, packed};
   auto [it, fresh] = shown_.try_emplace(key);
   ShownCopy& copy = it->second;
   if (fresh || copy.sprite.lock() != sprite) copy = {sprite, nullptr, frame_, frame_};
-  if (copy.lastSeen + 1 < frame_) copy.firstSeen = frame_;  // not shown at this size last frame
+  if (copy.lastSeen + 1 < frame_) copy.firstSeen = frame_;  // not shown at this size and tint last frame
   copy.lastSeen = frame_;
-  if (copy.texture) return copy.texture.get();
-  // A size held for a few frames is worth a copy; one that changes every frame (an animated
-  // scale) is drawn scaled each time.
-  if (frame_ - copy.firstSeen < kSteadyFrames) return original;
-  SdlSurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite->Pixels().data()), sprite->Width(),
-                                                        sprite->Height(), 32, sprite->Width() * 4, SDL_PIXELFORMAT_RGBA32));
-  SdlSurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return original;
-  copy.texture.reset(SDL_CreateTextureFromSurface(renderer_, to.get()));
-  if (!copy.texture) return original;
-  SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+  if (!copy.texture) {
+    // A size and tint held for a few frames are worth a copy; one that changes every frame (an
+    // animated scale, a fade) is drawn scaled and tinted each time.
+    if (frame_ - copy.firstSeen < kSteadyFrames) return original;
+    SdlSurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite->Pixels().data()),
+                                                          sprite->Width(), sprite->Height(), 32, sprite->Width() * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    SdlSurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!from || !to) return original;
+    if (ownSize) {
+      for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<uint8_t*>(to->pixels) + static_cast<size_t>(y) * static_cast<size_t>(to->pitch),
+                    static_cast<const uint8_t*>(from->pixels) + static_cast<size_t>(y) * static_cast<size_t>(from->pitch),
+                    static_cast<size_t>(width) * 4);
+      }
+    } else if (SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) {
+      return original;
+    }
+    if (packed != 0xFFFFFFFF) Tint(*to, tint);
+    copy.texture.reset(SDL_CreateTextureFromSurface(renderer_, to.get()));
+    if (!copy.texture) return original;
+    SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+  }
+  tinted = packed != 0xFFFFFFFF;
   return copy.texture.get();
 }
 
@@ -350,6 +417,10 @@ void SdlUiRenderer::Evict() {
     return e.second.sprite.expired() || frame_ - e.second.used > kKeepLineFrames;
   });
   std::erase_if(lines_, [this](const auto& e) { return frame_ - e.second.used > kKeepLineFrames; });
+  std::erase_if(tintedLines_, [this](const auto& e) {
+    const TintedLine& copy = e.second;
+    return frame_ - copy.lastSeen > (copy.texture ? kKeepLineFrames : kSteadyFrames);
+  });
   std::erase_if(sprites_, [this](const auto& e) {
     return e.second.sprite.expired() || frame_ - e.second.used > kKeepSpriteFrames;
   });

@@ -34,7 +34,9 @@ class SdlUiRenderer {
 
   // Onto the renderer's current target, `height` pixels high (screen y grows upwards).
   void Draw(const UiFrame& frame, int height);
-  size_t CachedTextures() const { return sprites_.size() + lines_.size() + shown_.size() + turned_.size(); }
+  size_t CachedTextures() const {
+    return sprites_.size() + lines_.size() + tintedLines_.size() + shown_.size() + turned_.size();
+  }
 
  private:
   struct SpriteTexture {
@@ -45,6 +47,7 @@ class SdlUiRenderer {
   };
   struct LineTexture {
     SdlTexturePtr texture;
+    SdlSurfacePtr white;  // the line as rasterised, to tint copies from
     int width = 0;
     int height = 0;
     uint64_t used = 0;
@@ -54,11 +57,13 @@ class SdlUiRenderer {
     const Sprite* sprite;
     int width;
     int height;
+    uint32_t tint = 0xFFFFFFFF;  // RGBA, baked into the copy
     bool operator==(const ScaledKey&) const = default;
   };
   struct ScaledKeyHash {
     size_t operator()(const ScaledKey& k) const {
-      return std::hash<const void*>()(k.sprite) ^ (static_cast<size_t>(k.width) << 1) ^ (static_cast<size_t>(k.height) << 17);
+      return std::hash<const void*>()(k.sprite) ^ (static_cast<size_t>(k.width) << 1) ^
+             (static_cast<size_t>(k.height) << 17) ^ (static_cast<size_t>(k.tint) * 0x9E3779B97F4A7C15ull);
     }
   };
   struct ScaledPixels {
@@ -75,8 +80,18 @@ class SdlUiRenderer {
   };
 
   // The texture to draw a straight picture with at `width` x `height` pixels: a copy made at
-  // that size once it has held for a few frames, else the picture's own.
-  SDL_Texture* ShownTexture(const std::shared_ptr<Sprite>& sprite, SDL_Texture* original, int width, int height);
+  // that size and tinted `tint` once both have held for a few frames (`tinted` then says the
+  // tint is in it), else the picture's own.
+  SDL_Texture* ShownTexture(const std::shared_ptr<Sprite>& sprite, SDL_Texture* original, int width, int height,
+                            SDL_Color tint, bool& tinted);
+  struct TintedLine {
+    SdlTexturePtr texture;
+    uint64_t firstSeen = 0;
+    uint64_t lastSeen = 0;
+  };
+  // A text line in `tint`, copied from its white texture once the tint has held for a few
+  // frames; else the white one, to be tinted as it is drawn (`tinted` false).
+  SDL_Texture* TintedLineTexture(const std::string& key, const LineTexture& line, SDL_Color tint, bool& tinted);
   struct TurnedKey {
     const Sprite* sprite;
     std::array<int64_t, 10> map;  // the screen map and the local rect, in 1/1024ths
@@ -113,6 +128,7 @@ class SdlUiRenderer {
   SDL_Rect clip_{};
   std::unordered_map<const Sprite*, SpriteTexture> sprites_;
   std::unordered_map<std::string, LineTexture> lines_;
+  std::unordered_map<std::string, TintedLine> tintedLines_;
   std::unordered_map<ScaledKey, ScaledPixels, ScaledKeyHash> scaled_;
   std::unordered_map<ScaledKey, ShownCopy, ScaledKeyHash> shown_;
   std::unordered_map<TurnedKey, ShownCopy, TurnedKeyHash> turned_;

@@ -371,8 +371,9 @@ TEST(SdlBackend, ATurnedPictureIsDrawnTurnedAndClipped) {
 TEST(SdlBackend, PicturesHeldStillLookTheSameDrawnFromTheirCopies) {
   SdlScene s;
   ASSERT_TRUE(s.e->LoadScene("UiShot"));
-  // A half-transparent picture shown larger than it is, straight and turned: the first frame
-  // draws them scaled and blitted, later ones from copies made at their shown size and turn.
+  // A half-transparent picture shown larger than it is, straight and turned, tinted at its own
+  // size, and tinted text: the first frame draws them scaled, blitted and tinted as they are
+  // copied, later ones from copies made at their shown size, turn and tint.
   std::vector<uint8_t> rgba;
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
@@ -385,6 +386,14 @@ TEST(SdlBackend, PicturesHeldStillLookTheSameDrawnFromTheirCopies) {
     picture->SetLocalEulerAngles({0, 0, angle});
     picture->AddComponent<engine::Image>()->SetSprite(sprite);
   }
+  Object* tinted = s.e->CreateObject("Tinted", &s.Find("Canvas"));
+  tinted->Rect().sizeDelta = {8, 8};
+  tinted->SetAnchoredPosition({0, -450});
+  auto* tintedImage = tinted->AddComponent<engine::Image>();
+  tintedImage->SetSprite(sprite);
+  tintedImage->SetColor({0.5f, 0.9f, 0.3f, 0.8f});
+  s.Find("Canvas/Japanese").GetComponent<engine::Text>()->SetColor({0.8f, 0.2f, 0.4f, 1});
+  s.Find("Canvas/German").GetComponent<engine::Text>()->SetColor({0.1f, 0.6f, 0.9f, 0.7f});
   s.e->Step();
   const PngFile::Image first = s.Shot("held-first");
   for (int i = 0; i < 4; ++i) s.e->Step();
