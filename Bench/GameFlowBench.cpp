@@ -16,6 +16,9 @@
 
 #include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/AppSceneHowToPlay.h"
+#include "Application/Scripts/Game/Scenes/InGame/AppSceneInGame.h"
+#include "Application/Scripts/Game/Scenes/InGame/InGameManager.h"
+#include "Application/Scripts/Game/Scenes/Setting/AppSceneSetting.h"
 #include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
@@ -77,6 +80,15 @@ void Tap(engine::Engine& e, std::string_view path) {
 
 bool TitleShown() { return AppSceneTitle::Instance() != nullptr; }
 bool HowToShown() { return AppSceneHowToPlay::Instance() != nullptr; }
+bool CollectionShown() { return AppSceneSetting::Instance() != nullptr; }
+bool GameShown() { return AppSceneInGame::Instance() != nullptr; }
+
+using Scripts::Game::Scenes::InGame::GameInfo;
+
+const GameInfo* Game() {
+  AppSceneInGame* scene = AppSceneInGame::Instance();
+  return scene && scene->Manager() ? scene->Manager()->GameInfo() : nullptr;
+}
 
 std::unique_ptr<engine::Engine> BootToTitle() {
   auto e = MakeEngine();
@@ -120,6 +132,52 @@ void BM_TitleToHowToPlayAndBackOffscreen(benchmark::State& state) {
   engine::Log::SetSink(std::move(quiet));
 }
 BENCHMARK(BM_TitleToHowToPlayAndBackOffscreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Every change between the real screens, drawn, as a player makes them: the longest frame of
+// each (wall), the first time (its pictures decoded) and over the visits after it. Goal: none
+// over the 16.7 ms of a 60 Hz frame.
+void BM_ScreenChangesLongestFrameOffscreen(benchmark::State& state) {
+  auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  auto e = BootToTitle();
+  struct Change {
+    const char* name;
+    double first = 0, later = 0;
+  };
+  Change changes[] = {{"title_to_howto"}, {"howto_to_title"},  {"title_to_collection"},
+                      {"collection_to_title"}, {"title_to_game"}, {"game_to_title"}};
+  bool firstRound = true;
+  auto measure = [&](Change& change, std::string_view tap, bool (*shown)()) {
+    Tap(*e, tap);
+    double longest = 0;
+    StepUntil(*e, shown, &longest);
+    double& slot = firstRound ? change.first : change.later;
+    slot = std::max(slot, longest);
+  };
+  for (auto _ : state) {
+    measure(changes[0], "Title/UICanvas/TitleUi/Buttons/HowTo", HowToShown);
+    measure(changes[1], "Common/MainCanvas/CommonMain/Header/Back", TitleShown);
+    measure(changes[2], "Title/UICanvas/TitleUi/Buttons/Setting", CollectionShown);
+    measure(changes[3], "Common/MainCanvas/CommonMain/Header/Back", TitleShown);
+    measure(changes[4], "Title/UICanvas/TitleUi/Buttons/Start", GameShown);
+    // The game to the title needs a finished game: the cover off, the hit cell, its result.
+    Tap(*e, "InGame/MainCanvas/InGameMain/Box/Cover");
+    for (int i = 0; i < 60; ++i) e->Step();
+    const GameInfo* game = Game();
+    if (!game) throw std::runtime_error("no game to play");
+    Tap(*e, "InGame/MainCanvas/InGameMain/Box/Nodes/Node" + std::to_string(game->HitIndex()) + "/Body");
+    for (int i = 0; i < 600 && !(Game() && Game()->InGameStatus() == AppConst::InGameStatus::Finish); ++i) e->Step();
+    for (int i = 0; i < 90; ++i) e->Step();
+    measure(changes[5], "InGame/UICanvas/InGameUi/Buttons/Top", TitleShown);
+    for (int i = 0; i < 60; ++i) e->Step();
+    firstRound = false;
+  }
+  for (const Change& change : changes) {
+    state.counters[std::string(change.name) + "_first_ms"] = change.first;
+    state.counters[std::string(change.name) + "_later_ms"] = change.later;
+  }
+  engine::Log::SetSink(std::move(quiet));
+}
+BENCHMARK(BM_ScreenChangesLongestFrameOffscreen)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void BM_StartToTitleShownOffscreen(benchmark::State& state) {
   auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});

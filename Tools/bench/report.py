@@ -99,6 +99,14 @@ def main():
         v = b["longest_frame_ms"]
         row("  longest frame of a change (wall)", v, "ms", "<= 16.7 ms", v <= FRAME_MS)
         row("  frames of a round trip", b["frames"], "", "", True, False)
+    if "BM_ScreenChangesLongestFrameOffscreen" in flow:
+        b = flow["BM_ScreenChangesLongestFrameOffscreen"]
+        for change in ("title_to_howto", "howto_to_title", "title_to_collection", "collection_to_title",
+                       "title_to_game", "game_to_title"):
+            for visit in ("first", "later"):
+                v = b["%s_%s_ms" % (change, visit)]
+                label = "  longest frame, %s (%s visit)" % (change.replace("_", " "), visit)
+                row(label, v, "ms", "<= 16.7 ms", v <= FRAME_MS)
     if "BM_ScreenChange" in scene:
         v = ms(scene["BM_ScreenChange"])
         row("screen change with stand-in roots, headless", v, "ms", "frames + 5 ms", True)

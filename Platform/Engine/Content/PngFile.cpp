@@ -1,12 +1,17 @@
 #include "Platform/Engine/Content/PngFile.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "Platform/Engine/Content/PngDecoder.h"
 #include "Platform/Engine/Device/AtomicFile.h"
 
 namespace engine {
@@ -18,14 +23,48 @@ struct ImageGuard {
   ~ImageGuard() { png_image_free(image); }
 };
 
+struct FileGuard {
+  int fd;
+  ~FileGuard() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The whole file, when it is a regular one of at most `limit` bytes; false otherwise (libpng
+// then reads it from the path and says what is wrong).
+bool ReadWhole(const std::filesystem::path& file, size_t limit, std::vector<uint8_t>& bytes) {
+  FileGuard guard{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+  struct stat info {};
+  if (guard.fd < 0 || ::fstat(guard.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+      static_cast<uint64_t>(info.st_size) > limit) {
+    return false;
+  }
+  bytes.resize(static_cast<size_t>(info.st_size));
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(guard.fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PngFile::Read(const std::filesystem::path& file, Image& out, std::string& error) {
+  std::vector<uint8_t> bytes;
+  const bool whole = ReadWhole(file, kMaxFileBytes, bytes);
+  if (whole && PngDecoder::Decode(bytes.data(), bytes.size(), kMaxSide, kMaxPixels, out.width, out.height, out.rgba)) {
+    return true;
+  }
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   ImageGuard guard{&image};
-  if (!png_image_begin_read_from_file(&image, file.c_str())) {
+  const bool begun = whole ? png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())
+                           : png_image_begin_read_from_file(&image, file.c_str());
+  if (!begun) {
     error = file.string() + ": not a PNG that can be decoded (" + image.message + ")";
     return false;
   }

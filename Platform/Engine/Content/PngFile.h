@@ -14,6 +14,9 @@ class PngFile {
   // A phone's full-screen art is a few million pixels; this is twice a 2048-square atlas.
   static constexpr int kMaxSide = 16384;
   static constexpr uint64_t kMaxPixels = 4096u * 2048u;
+  // Files up to this size are read whole and decoded from memory (most by PngDecoder); a
+  // larger one, more than its pixels could fill, is left to libpng to read and refuse.
+  static constexpr size_t kMaxFileBytes = 64u << 20;
 
   struct Image {
     int width = 0;
