@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Platform/Engine/Animation/Colorable.h"
-#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace engine {

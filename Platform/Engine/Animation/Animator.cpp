@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace engine {
@@ -136,5 +137,7 @@ void Animator::Fire(const std::vector<std::string>& events) {
     }
   }
 }
+
+void Animator::Fields(FieldTable& t) { t.Field("controller", &Animator::controller_); }
 
 }  // namespace engine

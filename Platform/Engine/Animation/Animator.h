@@ -30,7 +30,7 @@ class Animator : public Component {
  public:
   using EventListener = std::function<void(const std::string& event)>;
 
-  static void Fields(FieldTable& t) { t.Field("controller", &Animator::controller_); }
+  static void Fields(FieldTable& t);
 
   const std::shared_ptr<AnimatorController>& Controller() const { return controller_; }
   void SetController(std::shared_ptr<AnimatorController> controller);

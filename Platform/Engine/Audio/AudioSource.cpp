@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace engine {
@@ -122,6 +123,14 @@ bool AudioSource::Advance(float seconds) {
   std::erase_if(oneShots_, [&](Voice& v) { return advance(v, false); });
   if (!HasSound()) paused_ = false;
   return HasSound();
+}
+
+void AudioSource::Fields(FieldTable& t) {
+  t.Field("clip", &AudioSource::clip_)
+      .Field("volume", &AudioSource::volume_)
+      .Field("pitch", &AudioSource::pitch_)
+      .Field("loop", &AudioSource::loop_)
+      .Field("playOnAwake", &AudioSource::playOnAwake_);
 }
 
 }  // namespace engine

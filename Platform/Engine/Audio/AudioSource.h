@@ -21,13 +21,7 @@ class AudioSource : public Component {
   ENGINE_COMPONENT(AudioSource)
 
  public:
-  static void Fields(FieldTable& t) {
-    t.Field("clip", &AudioSource::clip_)
-        .Field("volume", &AudioSource::volume_)
-        .Field("pitch", &AudioSource::pitch_)
-        .Field("loop", &AudioSource::loop_)
-        .Field("playOnAwake", &AudioSource::playOnAwake_);
-  }
+  static void Fields(FieldTable& t);
 
   const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
   // Stops the clip started with Play; one-shots go on.

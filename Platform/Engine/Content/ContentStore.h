@@ -12,7 +12,6 @@
 
 #include "Platform/Engine/Content/Asset.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 
 namespace engine {
 
@@ -90,10 +89,5 @@ class ContentStore {
   uint64_t releases_ = 0;
   std::set<std::string> reported_;
 };
-
-template <class A>
-std::shared_ptr<A> FieldReader::LoadAsset(std::string_view path) const {
-  return Content().template Load<A>(path);
-}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Content/JsonFile.h"
 #include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace engine {
 

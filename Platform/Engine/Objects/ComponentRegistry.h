@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 
+#include "Platform/Engine/Objects/Component.h"
 #include "Platform/Engine/Objects/FieldTable.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "Platform/Engine/UI/Button.h"
 
+#include "Platform/Engine/Objects/FieldTraits.h"
+
 namespace engine {
 
 void Button::Click() {
@@ -11,5 +13,7 @@ void Button::Click() {
 bool Button::HandlesPointer(PointerEventType type) const {
   return type == PointerEventType::Down || type == PointerEventType::Up || type == PointerEventType::Click;
 }
+
+void Button::Fields(FieldTable& t) { t.Field("interactable", &Button::interactable); }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ class Button : public Component, public PointerHandler {
   bool HandlesPointer(PointerEventType type) const override;
   void OnPointerClick(PointerEventData&) override { Click(); }
 
-  static void Fields(FieldTable& t) { t.Field("interactable", &Button::interactable); }
+  static void Fields(FieldTable& t);
 
  private:
   bool interactable = true;

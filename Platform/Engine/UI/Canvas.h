@@ -16,7 +16,7 @@ class Canvas : public Component {
   // Screen pixels per canvas unit, from the last layout pass.
   float ScaleFactor() const { return scaleFactor_; }
 
-  static void Fields(FieldTable& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
+  static void Fields(FieldTable& t);
 
  private:
   friend class UiLayout;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Engine/Objects/FieldTraits.h"
+
 namespace engine {
 
 float CanvasScaler::ScaleFor(Vec2 screen) const {
@@ -12,6 +14,13 @@ float CanvasScaler::ScaleFor(Vec2 screen) const {
   const float logWidth = std::log2(screen.x / referenceResolution.x);
   const float logHeight = std::log2(screen.y / referenceResolution.y);
   return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void CanvasScaler::Fields(FieldTable& t) {
+  t.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+      .Field("referenceResolution", &CanvasScaler::referenceResolution)
+      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+      .Field("scaleFactor", &CanvasScaler::scaleFactor);
 }
 
 }  // namespace engine

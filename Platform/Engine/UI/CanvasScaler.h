@@ -26,12 +26,7 @@ class CanvasScaler : public Component {
   // Screen pixels per canvas unit on a screen of this size.
   float ScaleFor(Vec2 screen) const;
 
-  static void Fields(FieldTable& t) {
-    t.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
-        .Field("referenceResolution", &CanvasScaler::referenceResolution)
-        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-        .Field("scaleFactor", &CanvasScaler::scaleFactor);
-  }
+  static void Fields(FieldTable& t);
 
  private:
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/UI/UiSystem.h"
 
 namespace engine {
@@ -186,5 +187,7 @@ void EventSystem::Release(int id, Vec2 position) {
   }
   if (data.dragging) Send(data.pointerDrag.Get(), PointerEventType::EndDrag, data);
 }
+
+void EventSystem::Fields(FieldTable& t) { t.Field("dragThreshold", &EventSystem::dragThreshold); }
 
 }  // namespace engine

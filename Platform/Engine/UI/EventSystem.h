@@ -30,7 +30,7 @@ class EventSystem : public Component {
   // Sends the event to every such component on the object; false when there was none.
   static bool Send(Object* target, PointerEventType type, PointerEventData& data);
 
-  static void Fields(FieldTable& t) { t.Field("dragThreshold", &EventSystem::dragThreshold); }
+  static void Fields(FieldTable& t);
 
  protected:
   int ExecutionOrder() const override { return -1000; }

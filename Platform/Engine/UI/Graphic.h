@@ -24,9 +24,7 @@ class Graphic : public Component, public Colorable {
   bool RaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool on) { raycastTarget = on; }
 
-  static void Fields(FieldTable& t) {
-    t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
-  }
+  static void Fields(FieldTable& t);
 
  protected:
   Color color = Color::White();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace engine {
@@ -86,6 +87,17 @@ void GridLayoutGroup::Arrange() {
     const float top = start.y + (cellSize.y + spacing.y) * static_cast<float>(y);
     child.SetAnchoredPosition({left + cellSize.x * rt.pivot.x, -top - cellSize.y * (1 - rt.pivot.y)});
   }
+}
+
+void GridLayoutGroup::Fields(FieldTable& t) {
+  t.Field("padding", &GridLayoutGroup::padding)
+      .Field("cellSize", &GridLayoutGroup::cellSize)
+      .Field("spacing", &GridLayoutGroup::spacing)
+      .Field("startCorner", &GridLayoutGroup::startCorner)
+      .Field("startAxis", &GridLayoutGroup::startAxis)
+      .Field("childAlignment", &GridLayoutGroup::childAlignment)
+      .Field("constraint", &GridLayoutGroup::constraint)
+      .Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
 }  // namespace engine

@@ -40,16 +40,7 @@ class GridLayoutGroup : public Component {
   // position, from this object's rect of the last layout pass.
   void Arrange();
 
-  static void Fields(FieldTable& t) {
-    t.Field("padding", &GridLayoutGroup::padding)
-        .Field("cellSize", &GridLayoutGroup::cellSize)
-        .Field("spacing", &GridLayoutGroup::spacing)
-        .Field("startCorner", &GridLayoutGroup::startCorner)
-        .Field("startAxis", &GridLayoutGroup::startAxis)
-        .Field("childAlignment", &GridLayoutGroup::childAlignment)
-        .Field("constraint", &GridLayoutGroup::constraint)
-        .Field("constraintCount", &GridLayoutGroup::constraintCount);
-  }
+  static void Fields(FieldTable& t);
 
  private:
   RectOffset padding;

@@ -1,5 +1,6 @@
 #include "Platform/Engine/UI/Image.h"
 
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace engine {
@@ -10,6 +11,11 @@ void Image::SetNativeSize() {
   // A stretched rect would not keep the size: the anchors close on their lower corner.
   rect.anchorMax = rect.anchorMin;
   rect.sizeDelta = sprite->NativeSize();
+}
+
+void Image::Fields(FieldTable& t) {
+  Graphic::Fields(t);
+  t.Field("sprite", &Image::sprite);
 }
 
 }  // namespace engine

@@ -19,10 +19,7 @@ class Image : public Graphic {
   // Sizes the rect to the sprite's pixel size; nothing without a sprite.
   void SetNativeSize();
 
-  static void Fields(FieldTable& t) {
-    Graphic::Fields(t);
-    t.Field("sprite", &Image::sprite);
-  }
+  static void Fields(FieldTable& t);
 
  private:
   std::shared_ptr<Sprite> sprite;

@@ -17,16 +17,10 @@ struct RectOffset {
   constexpr bool operator==(const RectOffset&) const = default;
 };
 
+// Read in RectOffset.cpp, so that the header needs no JSON library.
 template <>
 struct FieldTraits<RectOffset> {
-  static bool Read(RectOffset& out, const nlohmann::json& j, const FieldReader&) {
-    if (!j.is_array() || j.size() != 4) return false;
-    for (const auto& e : j) {
-      if (!e.is_number_integer()) return false;
-    }
-    out = {j[0].get<int>(), j[1].get<int>(), j[2].get<int>(), j[3].get<int>()};
-    return true;
-  }
+  static bool Read(RectOffset& out, const nlohmann::json& j, const FieldReader&);
   static RectOffset Remap(const RectOffset& v, const FieldRemap&) { return v; }
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/UI/UiLayout.h"
 #include "Platform/Engine/UI/UiSystem.h"
 
@@ -218,6 +219,18 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
   c->SetAnchoredPosition(position);
   UpdateBounds();
   onValueChanged_.Invoke(*this, "onValueChanged", NormalizedPosition());
+}
+
+void ScrollRect::Fields(FieldTable& t) {
+  t.Field("content", &ScrollRect::content)
+      .Field("viewport", &ScrollRect::viewport)
+      .Field("horizontal", &ScrollRect::horizontal)
+      .Field("vertical", &ScrollRect::vertical)
+      .Field("movementType", &ScrollRect::movementType)
+      .Field("elasticity", &ScrollRect::elasticity)
+      .Field("inertia", &ScrollRect::inertia)
+      .Field("decelerationRate", &ScrollRect::decelerationRate)
+      .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
 }
 
 }  // namespace engine

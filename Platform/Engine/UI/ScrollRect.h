@@ -69,17 +69,7 @@ class ScrollRect : public Component, public PointerHandler {
   void OnEndDrag(PointerEventData& e) override;
   void OnScroll(PointerEventData& e) override;
 
-  static void Fields(FieldTable& t) {
-    t.Field("content", &ScrollRect::content)
-        .Field("viewport", &ScrollRect::viewport)
-        .Field("horizontal", &ScrollRect::horizontal)
-        .Field("vertical", &ScrollRect::vertical)
-        .Field("movementType", &ScrollRect::movementType)
-        .Field("elasticity", &ScrollRect::elasticity)
-        .Field("inertia", &ScrollRect::inertia)
-        .Field("decelerationRate", &ScrollRect::decelerationRate)
-        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
-  }
+  static void Fields(FieldTable& t);
 
  protected:
   void Update() override;

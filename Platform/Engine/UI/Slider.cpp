@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/UI/UiSystem.h"
 
 namespace engine {
@@ -110,5 +111,16 @@ void Slider::FollowPointer(const PointerEventData& e) {
 
 void Slider::OnPointerDown(PointerEventData& e) { FollowPointer(e); }
 void Slider::OnDrag(PointerEventData& e) { FollowPointer(e); }
+
+void Slider::Fields(FieldTable& t) {
+  t.Field("fillRect", &Slider::fillRect)
+      .Field("handleRect", &Slider::handleRect)
+      .Field("direction", &Slider::direction)
+      .Field("minValue", &Slider::minValue)
+      .Field("maxValue", &Slider::maxValue)
+      .Field("wholeNumbers", &Slider::wholeNumbers)
+      .Field("value", &Slider::value)
+      .Field("interactable", &Slider::interactable);
+}
 
 }  // namespace engine

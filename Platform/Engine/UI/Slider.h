@@ -48,16 +48,7 @@ class Slider : public Component, public PointerHandler {
   void OnPointerDown(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
 
-  static void Fields(FieldTable& t) {
-    t.Field("fillRect", &Slider::fillRect)
-        .Field("handleRect", &Slider::handleRect)
-        .Field("direction", &Slider::direction)
-        .Field("minValue", &Slider::minValue)
-        .Field("maxValue", &Slider::maxValue)
-        .Field("wholeNumbers", &Slider::wholeNumbers)
-        .Field("value", &Slider::value)
-        .Field("interactable", &Slider::interactable);
-  }
+  static void Fields(FieldTable& t);
 
  protected:
   void Awake() override;

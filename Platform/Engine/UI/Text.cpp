@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/UI/TextMeasurer.h"
 #include "Platform/Engine/UI/UiSystem.h"
 
@@ -43,6 +44,14 @@ float Text::PreferredHeight() const {
   TextMeasurer& measurer = GetEngine().UI().Measurer();
   if (!measurer.HasFont(font)) return 0;
   return measurer.LineHeight(font, static_cast<float>(fontSize)) * static_cast<float>(Lines().size());
+}
+
+void Text::Fields(FieldTable& t) {
+  Graphic::Fields(t);
+  t.Field("text", &Text::text)
+      .Field("font", &Text::font)
+      .Field("fontSize", &Text::fontSize)
+      .Field("alignment", &Text::alignment);
 }
 
 }  // namespace engine

@@ -48,13 +48,7 @@ class Text : public Graphic {
   // The text cut at "\n" (a "\r" before it is dropped).
   std::vector<std::string_view> Lines() const;
 
-  static void Fields(FieldTable& t) {
-    Graphic::Fields(t);
-    t.Field("text", &Text::text)
-        .Field("font", &Text::font)
-        .Field("fontSize", &Text::fontSize)
-        .Field("alignment", &Text::alignment);
-  }
+  static void Fields(FieldTable& t);
 
  private:
   struct Measured {

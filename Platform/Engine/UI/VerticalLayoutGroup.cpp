@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/GridLayoutGroup.h"
 
@@ -62,6 +63,12 @@ void VerticalLayoutGroup::Arrange() {
     child->SetAnchoredPosition({static_cast<float>(padding.left - padding.right) / 2, -top - height * (1 - rt.pivot.y)});
     top += height + spacing;
   }
+}
+
+void VerticalLayoutGroup::Fields(FieldTable& t) {
+  t.Field("padding", &VerticalLayoutGroup::padding)
+      .Field("spacing", &VerticalLayoutGroup::spacing)
+      .Field("fitHeight", &VerticalLayoutGroup::fitHeight);
 }
 
 }  // namespace engine

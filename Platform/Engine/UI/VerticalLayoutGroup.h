@@ -28,11 +28,7 @@ class VerticalLayoutGroup : public Component {
   // Anchors each shown child at the top, stretched across, and sets its height and position.
   void Arrange();
 
-  static void Fields(FieldTable& t) {
-    t.Field("padding", &VerticalLayoutGroup::padding)
-        .Field("spacing", &VerticalLayoutGroup::spacing)
-        .Field("fitHeight", &VerticalLayoutGroup::fitHeight);
-  }
+  static void Fields(FieldTable& t);
 
  private:
   RectOffset padding;

@@ -32,7 +32,7 @@ class ProbeLog : public engine::Component {
 struct Badge {
   engine::Ref<engine::Object> icon;
   int count = 0;
-  static void Fields(engine::RecordTable<Badge>& t) { t.Field("icon", &Badge::icon).Field("count", &Badge::count); }
+  static void Fields(engine::RecordTable<Badge>& t);
 };
 
 // A component with one field of each kind, which logs its hooks as "<label> <Hook>".
@@ -49,15 +49,7 @@ class Probe : public engine::Component {
   bool logUpdates = false;
   std::function<void()> onUpdate;
 
-  static void Fields(engine::FieldTable& t) {
-    t.Field("label", &Probe::label)
-        .Field("value", &Probe::value)
-        .Field("target", &Probe::target)
-        .Field("peer", &Probe::peer)
-        .Field("list", &Probe::list)
-        .Field("data", &Probe::data)
-        .Field("badge", &Probe::badge);
-  }
+  static void Fields(engine::FieldTable& t);
 
  protected:
   void Awake() override { Log("Awake"); }

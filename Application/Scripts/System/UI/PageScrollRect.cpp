@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/UI/GridLayoutGroup.h"
 
 namespace {
@@ -169,3 +170,5 @@ void PageScrollRect::Update() {
   }
   ScrollRect::Update();
 }
+
+void PageScrollRect::Fields(engine::FieldTable& t) { ScrollRect::Fields(t); }

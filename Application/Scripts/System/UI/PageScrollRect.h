@@ -34,7 +34,7 @@ class PageScrollRect : public engine::ScrollRect {
   void OnBeginDrag(engine::PointerEventData& e) override;
   void OnEndDrag(engine::PointerEventData& e) override;
 
-  static void Fields(engine::FieldTable& t) { ScrollRect::Fields(t); }
+  static void Fields(engine::FieldTable& t);
 
  protected:
   // The base's creation step waits for SetUp.

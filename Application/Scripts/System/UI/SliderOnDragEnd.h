@@ -23,5 +23,5 @@ class SliderOnDragEnd : public engine::Component, public engine::PointerHandler 
     if (OnDragEnd) OnDragEnd(slider->Value());
   }
 
-  static void Fields(engine::FieldTable& t) { t.Field("slider", &SliderOnDragEnd::slider); }
+  static void Fields(engine::FieldTable& t);
 };

@@ -2,6 +2,7 @@
 
 #include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace {
 
@@ -63,3 +64,5 @@ void UIDialog::releaseInput() {
 void UIDialog::OnDisable() { releaseInput(); }
 
 void UIDialog::OnDestroy() { releaseInput(); }
+
+void UIDialog::Fields(engine::FieldTable& t) { t.Field("m_anim", &UIDialog::m_anim); }

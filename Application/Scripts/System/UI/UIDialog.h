@@ -15,7 +15,7 @@ class UIDialog : public engine::Component {
   ENGINE_COMPONENT(UIDialog)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("m_anim", &UIDialog::m_anim); }
+  static void Fields(engine::FieldTable& t);
 
   virtual void In(std::function<void()> result_);
   virtual void Out(std::function<void()> result_);

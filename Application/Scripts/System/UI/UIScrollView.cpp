@@ -6,6 +6,7 @@
 
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 float UIScrollView::ItemScale() {
   if (m_item && m_itemScale == -1) m_itemScale = m_item->RootSize().y + m_top + m_bottom;
@@ -180,4 +181,16 @@ void UIScrollView::OnFill(int count_, bool refresh_) {
   }
   m_scroller->Owner().SetActive(true);
   setting(refresh_);
+}
+
+void UIScrollView::Fields(engine::FieldTable& t) {
+  t.Field("content", &UIScrollView::m_content)
+      .Field("scroller", &UIScrollView::m_scroller)
+      .Field("direction", &UIScrollView::m_direction)
+      .Field("columns", &UIScrollView::m_columns)
+      .Field("autoStretch", &UIScrollView::m_autoStretch)
+      .Field("top", &UIScrollView::m_top)
+      .Field("bottom", &UIScrollView::m_bottom)
+      .Field("left", &UIScrollView::m_left)
+      .Field("right", &UIScrollView::m_right);
 }

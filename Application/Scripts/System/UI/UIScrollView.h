@@ -54,17 +54,7 @@ class UIScrollView : public engine::Component {
   float m_left = 0;
   float m_right = 0;
 
-  static void Fields(engine::FieldTable& t) {
-    t.Field("content", &UIScrollView::m_content)
-        .Field("scroller", &UIScrollView::m_scroller)
-        .Field("direction", &UIScrollView::m_direction)
-        .Field("columns", &UIScrollView::m_columns)
-        .Field("autoStretch", &UIScrollView::m_autoStretch)
-        .Field("top", &UIScrollView::m_top)
-        .Field("bottom", &UIScrollView::m_bottom)
-        .Field("left", &UIScrollView::m_left)
-        .Field("right", &UIScrollView::m_right);
-  }
+  static void Fields(engine::FieldTable& t);
 
  protected:
   void Update() override;

@@ -1,5 +1,7 @@
 #include "Application/Scripts/System/UI/UITextFormat.h"
 
+#include "Platform/Engine/Objects/FieldTraits.h"
+
 std::string UITextFormat::Format(std::string_view format, const std::vector<std::string>& values) {
   std::string out;
   out.reserve(format.size());
@@ -28,3 +30,5 @@ std::string UITextFormat::Format(std::string_view format, const std::vector<std:
   }
   return out;
 }
+
+void UITextFormat::Fields(engine::RecordTable<UITextFormat>& t) { t.Field("text", &UITextFormat::text); }

@@ -25,7 +25,7 @@ class UITextFormat {
   // Placeholders without a value, and braces that hold no index, stay as written.
   static std::string Format(std::string_view format, const std::vector<std::string>& values);
 
-  static void Fields(engine::RecordTable<UITextFormat>& t) { t.Field("text", &UITextFormat::text); }
+  static void Fields(engine::RecordTable<UITextFormat>& t);
 
  private:
   template <class V>

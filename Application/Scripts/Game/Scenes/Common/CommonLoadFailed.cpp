@@ -1,5 +1,6 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonLoadFailed.h"
 
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/EventTrigger.h"
 
@@ -22,3 +23,5 @@ void CommonLoadFailed::SetUp() {
 }
 
 void CommonLoadFailed::Play() { Owner().SetActive(true); }
+
+void CommonLoadFailed::Fields(engine::FieldTable& t) { t.Field("m_img", &CommonLoadFailed::m_img); }

@@ -12,7 +12,7 @@ class CommonLoadFailed : public engine::Component {
   ENGINE_COMPONENT(CommonLoadFailed)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("m_img", &CommonLoadFailed::m_img); }
+  static void Fields(engine::FieldTable& t);
 
   std::function<void()> OnTouch;
 

@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
 
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 void CommonLoading::SetUp() { Owner().SetActive(false); }
@@ -23,3 +24,5 @@ void CommonLoading::Stop() {
 }
 
 bool CommonLoading::IsShown() const { return Owner().ActiveSelf(); }
+
+void CommonLoading::Fields(engine::FieldTable& t) { t.Field("m_anim", &CommonLoading::m_anim).Field("images", &CommonLoading::images); }

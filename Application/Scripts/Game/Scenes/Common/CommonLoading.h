@@ -15,7 +15,7 @@ class CommonLoading : public engine::Component {
   ENGINE_COMPONENT(CommonLoading)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("m_anim", &CommonLoading::m_anim).Field("images", &CommonLoading::images); }
+  static void Fields(engine::FieldTable& t);
 
   void SetUp();
   // Puts the sprite into every character image (none clears them).

@@ -1,5 +1,7 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonMain.h"
 
+#include "Platform/Engine/Objects/FieldTraits.h"
+
 void CommonMain::SetUp() {
   ::CtrlHeader* header = ctrlHeader.Get();
   if (!header) return;
@@ -8,3 +10,5 @@ void CommonMain::SetUp() {
     if (CommonMain* main = self.Get(); main && main->ButtonBack) main->ButtonBack();
   });
 }
+
+void CommonMain::Fields(engine::FieldTable& t) { t.Field("ctrlHeader", &CommonMain::ctrlHeader); }

@@ -13,7 +13,7 @@ class CommonMain : public engine::Component {
   ENGINE_COMPONENT(CommonMain)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("ctrlHeader", &CommonMain::ctrlHeader); }
+  static void Fields(engine::FieldTable& t);
 
   ::CtrlHeader* CtrlHeader() const { return ctrlHeader.Get(); }
   std::function<void()> ButtonBack;

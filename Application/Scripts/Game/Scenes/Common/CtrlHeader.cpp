@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/Common/CtrlHeader.h"
 
 #include "Application/Scripts/System/UI/TextFit.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 void CtrlHeader::SetActive(bool flag_) { Owner().SetActive(flag_); }
@@ -15,4 +16,8 @@ void CtrlHeader::UpdateScale() {
   // The set width: for a stretched label, how much it differs from its anchors' span.
   const float s = TextFit::Scale(label->Owner().Rect().sizeDelta.x, label->PreferredWidth(), scaleMin, scaleMax);
   label->Owner().SetLocalScale({s, s, s});
+}
+
+void CtrlHeader::Fields(engine::FieldTable& t) {
+  t.Field("buttonBack", &CtrlHeader::buttonBack).Field("headerLabel", &CtrlHeader::headerLabel);
 }

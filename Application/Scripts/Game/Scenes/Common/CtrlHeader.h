@@ -13,9 +13,7 @@ class CtrlHeader : public engine::Component {
   ENGINE_COMPONENT(CtrlHeader)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("buttonBack", &CtrlHeader::buttonBack).Field("headerLabel", &CtrlHeader::headerLabel);
-  }
+  static void Fields(engine::FieldTable& t);
 
   ButtonExt& ButtonBack() { return buttonBack; }
   void SetActive(bool flag_);

@@ -42,7 +42,5 @@ class ButtonExt {
   // The text-fit rule on the label with this button's bounds.
   void UpdateScale();
 
-  static void Fields(engine::RecordTable<ButtonExt>& t) {
-    t.Field("button", &ButtonExt::button).Field("buttonImage", &ButtonExt::buttonImage).Field("text", &ButtonExt::text);
-  }
+  static void Fields(engine::RecordTable<ButtonExt>& t);
 };

@@ -1,6 +1,7 @@
 #include "Application/Scripts/System/App/AppFade/AppFadeBase.h"
 
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace {
 
@@ -17,3 +18,5 @@ void PlayOnce(engine::Animator* anim, const char* state, std::function<void()> f
 void AppFadeBase::In(std::function<void()> finish_) { PlayOnce(m_anim.Get(), "In", std::move(finish_)); }
 
 void AppFadeBase::Out(std::function<void()> finish_) { PlayOnce(m_anim.Get(), "Out", std::move(finish_)); }
+
+void AppFadeBase::Fields(engine::FieldTable& t) { t.Field("m_anim", &AppFadeBase::m_anim); }

@@ -11,7 +11,7 @@
 // A fade object's behaviour: its controller's "In" and "Out" states, each played once.
 class AppFadeBase : public engine::Component, public IAppFade {
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("m_anim", &AppFadeBase::m_anim); }
+  static void Fields(engine::FieldTable& t);
 
   void In(std::function<void()> finish_) override;
   void Out(std::function<void()> finish_) override;

@@ -15,13 +15,7 @@ class CtrlMiddle : public engine::Component {
   ENGINE_COMPONENT(Scripts::Game::Scenes::HowToPlay::CtrlMiddle)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("scroller", &CtrlMiddle::scroller)
-        .Field("label1", &CtrlMiddle::label1)
-        .Field("label2", &CtrlMiddle::label2)
-        .Field("label3", &CtrlMiddle::label3)
-        .Field("label4", &CtrlMiddle::label4);
-  }
+  static void Fields(engine::FieldTable& t);
 
   engine::ScrollRect* Scroller() const { return scroller.Get(); }
 

@@ -12,7 +12,7 @@ class HowToPlayUI : public engine::Component {
   ENGINE_COMPONENT(HowToPlayUI)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("ctrlMiddle", &HowToPlayUI::ctrlMiddle); }
+  static void Fields(engine::FieldTable& t);
 
   // Throws engine::NullReference when the layout left it unwired.
   HowToPlay::CtrlMiddle& CtrlMiddle() const { return *ctrlMiddle; }

@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/InGame/Main/ButtonCover.h"
 
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {
 
@@ -14,6 +15,10 @@ void ButtonCover::play(const char* state, Callback callback_) {
     return;
   }
   helper->Play(state, std::move(callback_));
+}
+
+void ButtonCover::Fields(engine::FieldTable& t) {
+  t.Field("buttonCover", &ButtonCover::buttonCover).Field("animatorCover", &ButtonCover::animatorCover);
 }
 
 }  // namespace Scripts::Game::Scenes::InGame::Main

@@ -17,9 +17,7 @@ class ButtonCover : public engine::Component {
  public:
   using Callback = std::function<void()>;
 
-  static void Fields(engine::FieldTable& t) {
-    t.Field("buttonCover", &ButtonCover::buttonCover).Field("animatorCover", &ButtonCover::animatorCover);
-  }
+  static void Fields(engine::FieldTable& t);
 
   void AddListener(std::function<void()> action) { buttonCover->AddListener(std::move(action)); }
   void RemoveAllListeners() { buttonCover->RemoveAllListeners(); }

@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Random.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {
 
@@ -21,6 +22,8 @@ void CtrlBigOjisan::Init(std::vector<std::shared_ptr<engine::Sprite>> sprites_, 
   span = spaan;
   if (!sprites.empty()) SetImage(sprites.front());
 }
+
+void CtrlBigOjisan::SetActive(bool flag) { Owner().SetActive(flag); }
 
 void CtrlBigOjisan::In() {
   if (engine::Animator* animator = _animator.Get()) animator->Play("In");
@@ -59,6 +62,15 @@ void CtrlBigOjisan::soundPlay() {
   if (!source || _audioClipList.empty()) return;
   const int n = static_cast<int>(_audioClipList.size());
   source->PlayOneShot(_audioClipList[static_cast<size_t>(GetEngine().GetDevice().Rand().Range(0, n))]);
+}
+
+void CtrlBigOjisan::Fields(engine::FieldTable& t) {
+  t.Field("_animator", &CtrlBigOjisan::_animator)
+      .Field("_audioSource", &CtrlBigOjisan::_audioSource)
+      .Field("image", &CtrlBigOjisan::image)
+      .Field("_audioClipList", &CtrlBigOjisan::_audioClipList)
+      .Field("sprites", &CtrlBigOjisan::sprites)
+      .Field("span", &CtrlBigOjisan::span);
 }
 
 }  // namespace Scripts::Game::Scenes::InGame::Main

@@ -24,14 +24,7 @@ class CtrlBigOjisan : public engine::Component {
   // The animation event that plays one of the layout's clips.
   static constexpr std::string_view SoundEvent = "soundPlay";
 
-  static void Fields(engine::FieldTable& t) {
-    t.Field("_animator", &CtrlBigOjisan::_animator)
-        .Field("_audioSource", &CtrlBigOjisan::_audioSource)
-        .Field("image", &CtrlBigOjisan::image)
-        .Field("_audioClipList", &CtrlBigOjisan::_audioClipList)
-        .Field("sprites", &CtrlBigOjisan::sprites)
-        .Field("span", &CtrlBigOjisan::span);
-  }
+  static void Fields(engine::FieldTable& t);
 
   // Keeps the faces and their interval in seconds and shows the first face at once; with no
   // faces the picture stays as it is.
@@ -41,7 +34,7 @@ class CtrlBigOjisan : public engine::Component {
   // A new face routine for the caller to start and stop: the first face stays two intervals,
   // then each next one, round and round, one interval each (once per frame at interval 0).
   engine::Routine ChangeFace();
-  void SetActive(bool flag) { Owner().SetActive(flag); }
+  void SetActive(bool flag);
   void SetImage(std::shared_ptr<engine::Sprite> sprite);
 
  protected:

@@ -13,7 +13,7 @@ class CtrlBox : public engine::Component {
   ENGINE_COMPONENT(Scripts::Game::Scenes::InGame::Main::CtrlBox)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("ctrlNodes", &CtrlBox::ctrlNodes).Field("buttonCover", &CtrlBox::buttonCover); }
+  static void Fields(engine::FieldTable& t);
 
   // A part the layout left unwired throws engine::NullReference.
   Main::CtrlNodes& CtrlNodes() const { return *ctrlNodes; }

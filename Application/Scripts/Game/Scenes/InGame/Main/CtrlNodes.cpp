@@ -3,6 +3,7 @@
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Random.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {
 
@@ -66,5 +67,7 @@ engine::Routine CtrlNodes::Shake(engine::Ref<CtrlNodes> self, engine::Ref<Node> 
     }
   }
 }
+
+void CtrlNodes::Fields(engine::FieldTable& t) { t.Field("cellLayout", &CtrlNodes::cellLayout); }
 
 }  // namespace Scripts::Game::Scenes::InGame::Main

@@ -20,7 +20,7 @@ class CtrlNodes : public engine::Component {
  public:
   using Callback = std::function<void()>;
 
-  static void Fields(engine::FieldTable& t) { t.Field("cellLayout", &CtrlNodes::cellLayout); }
+  static void Fields(engine::FieldTable& t);
 
   engine::GridLayoutGroup* CellLayout() const { return cellLayout.Get(); }
   const std::vector<engine::Ref<Node>>& Nodes() const { return nodes; }

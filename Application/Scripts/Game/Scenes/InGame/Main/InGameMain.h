@@ -13,9 +13,7 @@ class InGameMain : public engine::Component {
   ENGINE_COMPONENT(InGameMain)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("ctrlBox", &InGameMain::ctrlBox).Field("ctrlBigOjisan", &InGameMain::ctrlBigOjisan);
-  }
+  static void Fields(engine::FieldTable& t);
 
   // A part the layout left unwired throws engine::NullReference.
   Main::CtrlBox& CtrlBox() const { return *ctrlBox; }

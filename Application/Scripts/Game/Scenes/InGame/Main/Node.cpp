@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/InGame/Main/Node.h"
 
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {
 
@@ -36,5 +37,7 @@ void Node::play(const char* state, Callback callback_) {
   }
   helper->Play(state, std::move(callback_));
 }
+
+void Node::Fields(engine::FieldTable& t) { t.Field("buttonOjisan", &Node::buttonOjisan).Field("animator", &Node::animator); }
 
 }  // namespace Scripts::Game::Scenes::InGame::Main

@@ -19,7 +19,7 @@ class Node : public engine::Component {
  public:
   using Callback = std::function<void()>;
 
-  static void Fields(engine::FieldTable& t) { t.Field("buttonOjisan", &Node::buttonOjisan).Field("animator", &Node::animator); }
+  static void Fields(engine::FieldTable& t);
 
   ButtonExt& ButtonOjisan() { return buttonOjisan; }
   bool IsHit() const { return isHit; }

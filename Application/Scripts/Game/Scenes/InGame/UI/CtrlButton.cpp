@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/InGame/UI/CtrlButton.h"
 
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::InGame::UI {
 
@@ -14,6 +15,13 @@ void CtrlButton::play(const char* state, Callback callback_) {
     return;
   }
   helper->Play(state, std::move(callback_));
+}
+
+void CtrlButton::Fields(engine::FieldTable& t) {
+  t.Field("animator", &CtrlButton::animator)
+      .Field("buttonTop", &CtrlButton::buttonTop)
+      .Field("buttonReview", &CtrlButton::buttonReview)
+      .Field("buttonReplay", &CtrlButton::buttonReplay);
 }
 
 }  // namespace Scripts::Game::Scenes::InGame::UI

@@ -17,12 +17,7 @@ class CtrlButton : public engine::Component {
  public:
   using Callback = std::function<void()>;
 
-  static void Fields(engine::FieldTable& t) {
-    t.Field("animator", &CtrlButton::animator)
-        .Field("buttonTop", &CtrlButton::buttonTop)
-        .Field("buttonReview", &CtrlButton::buttonReview)
-        .Field("buttonReplay", &CtrlButton::buttonReplay);
-  }
+  static void Fields(engine::FieldTable& t);
 
   ButtonExt& ButtonTop() { return buttonTop; }
   ButtonExt& ButtonReview() { return buttonReview; }

@@ -14,7 +14,7 @@ class CtrlLabel : public engine::Component {
   ENGINE_COMPONENT(CtrlLabel)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("label", &CtrlLabel::label); }
+  static void Fields(engine::FieldTable& t);
 
   void SetLabel(std::string text) { label->SetText(std::move(text)); }
 

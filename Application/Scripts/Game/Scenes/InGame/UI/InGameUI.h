@@ -12,7 +12,7 @@ class InGameUI : public engine::Component {
   ENGINE_COMPONENT(InGameUI)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("ctrlButton", &InGameUI::ctrlButton); }
+  static void Fields(engine::FieldTable& t);
 
   // A panel the layout left unwired throws engine::NullReference.
   UI::CtrlButton& CtrlButton() const { return *ctrlButton; }

@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlBottom.h"
 
 #include "Application/Scripts/System/UI/TextFit.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::Setting {
 
@@ -15,5 +16,9 @@ void CtrlBottom::SetTextRelease(std::string text_) {
 }
 
 void CtrlBottom::UpdateScale(engine::Text& label_) { TextFit::Apply(label_, scaleMin, scaleMax); }
+
+void CtrlBottom::Fields(engine::FieldTable& t) {
+  t.Field("textCryCount", &CtrlBottom::textCryCount).Field("textRelease", &CtrlBottom::textRelease);
+}
 
 }  // namespace Scripts::Game::Scenes::Setting

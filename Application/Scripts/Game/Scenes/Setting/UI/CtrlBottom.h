@@ -14,9 +14,7 @@ class CtrlBottom : public engine::Component {
   ENGINE_COMPONENT(CtrlBottom)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("textCryCount", &CtrlBottom::textCryCount).Field("textRelease", &CtrlBottom::textRelease);
-  }
+  static void Fields(engine::FieldTable& t);
 
   engine::Text* TextCryCount() const { return textCryCount.Get(); }
   engine::Text* TextRelease() const { return textRelease.Get(); }

@@ -13,11 +13,7 @@ class CtrlMiddle : public engine::Component {
   ENGINE_COMPONENT(Scripts::Game::Scenes::Setting::CtrlMiddle)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("scroller", &CtrlMiddle::scroller)
-        .Field("ctrlReleaseNum", &CtrlMiddle::ctrlReleaseNum)
-        .Field("ctrlReleaseAd", &CtrlMiddle::ctrlReleaseAd);
-  }
+  static void Fields(engine::FieldTable& t);
 
   engine::ScrollRect* Scroller() const { return scroller.Get(); }
   // Throw engine::NullReference when the layout left them unwired.

@@ -2,6 +2,7 @@
 
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
 #include "Application/Scripts/System/UI/TextFit.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::Setting {
 
@@ -13,5 +14,7 @@ void CtrlReleasee::SetLabel(std::string text_) {
 void CtrlReleasee::SetNode(engine::Object* node_) { ObjectTreeExtensions::SetChild(ctrlNodes.Get(), node_); }
 
 void CtrlReleasee::UpdateScale(engine::Text& label_) { TextFit::Apply(label_, scaleMin, scaleMax); }
+
+void CtrlReleasee::Fields(engine::FieldTable& t) { t.Field("label", &CtrlReleasee::label).Field("ctrlNodes", &CtrlReleasee::ctrlNodes); }
 
 }  // namespace Scripts::Game::Scenes::Setting

@@ -16,7 +16,7 @@ class CtrlReleasee : public engine::Component {
   ENGINE_COMPONENT(CtrlReleasee)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("label", &CtrlReleasee::label).Field("ctrlNodes", &CtrlReleasee::ctrlNodes); }
+  static void Fields(engine::FieldTable& t);
 
   engine::Text* Label() const { return label.Get(); }
   engine::Object* CtrlNodes() const { return ctrlNodes.Get(); }

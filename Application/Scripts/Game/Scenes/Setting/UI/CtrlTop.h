@@ -11,7 +11,7 @@ class CtrlTop : public engine::Component {
   ENGINE_COMPONENT(Scripts::Game::Scenes::Setting::CtrlTop)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("buttonBack", &CtrlTop::buttonBack); }
+  static void Fields(engine::FieldTable& t);
 
   ButtonExt& ButtonBack() { return buttonBack; }
 

@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/Setting/UI/NodeOjisan.h"
 
 #include "Application/Scripts/System/UI/TextFit.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::Setting {
 
@@ -27,5 +28,12 @@ void NodeOjisan::SetOjisanMask(bool flag_) {
 }
 
 void NodeOjisan::Wrapping(bool) {}
+
+void NodeOjisan::Fields(engine::FieldTable& t) {
+  t.Field("selectedOjisan", &NodeOjisan::selectedOjisan)
+      .Field("labelOjisan", &NodeOjisan::labelOjisan)
+      .Field("buttonOjisan", &NodeOjisan::buttonOjisan)
+      .Field("labelOpen", &NodeOjisan::labelOpen);
+}
 
 }  // namespace Scripts::Game::Scenes::Setting

@@ -20,12 +20,7 @@ class NodeOjisan : public engine::Component {
   ENGINE_COMPONENT(Scripts::Game::Scenes::Setting::NodeOjisan)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("selectedOjisan", &NodeOjisan::selectedOjisan)
-        .Field("labelOjisan", &NodeOjisan::labelOjisan)
-        .Field("buttonOjisan", &NodeOjisan::buttonOjisan)
-        .Field("labelOpen", &NodeOjisan::labelOpen);
-  }
+  static void Fields(engine::FieldTable& t);
 
   int32_t OjisanId() const { return ojisanId; }
   void SetOjisanId(int32_t value_) { ojisanId = value_; }

@@ -13,9 +13,7 @@ class SettingUI : public engine::Component {
   ENGINE_COMPONENT(SettingUI)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("ctrlMiddle", &SettingUI::ctrlMiddle).Field("ctrlBottom", &SettingUI::ctrlBottom);
-  }
+  static void Fields(engine::FieldTable& t);
 
   // Throw engine::NullReference when the layout left them unwired.
   Setting::CtrlMiddle& CtrlMiddle() const { return *ctrlMiddle; }

@@ -16,9 +16,7 @@ class ButtonGrid : public engine::Component {
   ENGINE_COMPONENT(ButtonGrid)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("button", &ButtonGrid::button).Field("imageOn", &ButtonGrid::imageOn).Field("audioClip", &ButtonGrid::audioClip);
-  }
+  static void Fields(engine::FieldTable& t);
 
   ButtonExt& Button() { return button; }
   const std::shared_ptr<engine::AudioClip>& AudioClip() const { return audioClip; }

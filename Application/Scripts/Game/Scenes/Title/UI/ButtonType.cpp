@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace Scripts::Game::Scenes::Title {
@@ -18,6 +19,14 @@ void ButtonType::SetSelected(bool isActive) {
   const engine::Color tint = isActive ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
   for (const auto& image : imageOjisans) image->SetColor(tint);
   if (engine::Image* plate = imagePlate.Get()) plate->SetColor(tint);
+}
+
+void ButtonType::Fields(engine::FieldTable& t) {
+  t.Field("button", &ButtonType::button)
+      .Field("imageOn", &ButtonType::imageOn)
+      .Field("imagePlate", &ButtonType::imagePlate)
+      .Field("imageOjisans", &ButtonType::imageOjisans)
+      .Field("audioClip", &ButtonType::audioClip);
 }
 
 }  // namespace Scripts::Game::Scenes::Title

@@ -19,13 +19,7 @@ class ButtonType : public engine::Component {
   ENGINE_COMPONENT(ButtonType)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("button", &ButtonType::button)
-        .Field("imageOn", &ButtonType::imageOn)
-        .Field("imagePlate", &ButtonType::imagePlate)
-        .Field("imageOjisans", &ButtonType::imageOjisans)
-        .Field("audioClip", &ButtonType::audioClip);
-  }
+  static void Fields(engine::FieldTable& t);
 
   ButtonExt& Button() { return button; }
   const std::shared_ptr<engine::AudioClip>& AudioClip() const { return audioClip; }

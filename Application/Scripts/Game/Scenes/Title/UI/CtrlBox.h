@@ -11,7 +11,7 @@ class CtrlBox : public engine::Component {
   ENGINE_COMPONENT(Scripts::Game::Scenes::Title::CtrlBox)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("buttonCover", &CtrlBox::buttonCover); }
+  static void Fields(engine::FieldTable& t);
 
   ButtonExt& ButtonCover() { return buttonCover; }
 

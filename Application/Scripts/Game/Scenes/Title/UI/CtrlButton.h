@@ -17,16 +17,7 @@ class CtrlButton : public engine::Component {
   ENGINE_COMPONENT(Scripts::Game::Scenes::Title::CtrlButton)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("buttonStart", &CtrlButton::buttonStart)
-        .Field("buttonHowTo", &CtrlButton::buttonHowTo)
-        .Field("buttonSetting", &CtrlButton::buttonSetting)
-        .Field("buttonAppInfo", &CtrlButton::buttonAppInfo)
-        .Field("imageNewOjisan", &CtrlButton::imageNewOjisan)
-        .Field("labelNewOjisan", &CtrlButton::labelNewOjisan)
-        .Field("textButtonStartSingleStart", &CtrlButton::textButtonStartSingleStart)
-        .Field("textButtonStartMultiStart", &CtrlButton::textButtonStartMultiStart);
-  }
+  static void Fields(engine::FieldTable& t);
 
   ButtonExt& ButtonStart() { return buttonStart; }
   ButtonExt& ButtonHowTo() { return buttonHowTo; }

@@ -13,7 +13,7 @@ class CtrlDebug : public engine::Component {
   ENGINE_COMPONENT(CtrlDebug)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("buttonDebug", &CtrlDebug::buttonDebug); }
+  static void Fields(engine::FieldTable& t);
 
   engine::Button* ButtonDebug() const { return buttonDebug.Get(); }
   void SetActive(bool enable) { Owner().SetActive(enable); }

@@ -7,6 +7,7 @@
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Application/Scripts/System/UI/TextFit.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::Title {
 
@@ -55,6 +56,10 @@ void CtrlGridSize::ChangeGridEvent(int32_t index) {
 
 void CtrlGridSize::SetSelected(int32_t index, bool isActive) {
   if (Has(index)) buttonGrids[index]->SetSelected(isActive);
+}
+
+void CtrlGridSize::Fields(engine::FieldTable& t) {
+  t.Field("textNum", &CtrlGridSize::textNum).Field("buttonGrids", &CtrlGridSize::buttonGrids);
 }
 
 }  // namespace Scripts::Game::Scenes::Title

@@ -18,9 +18,7 @@ class CtrlGridSize : public engine::Component {
   ENGINE_COMPONENT(CtrlGridSize)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("textNum", &CtrlGridSize::textNum).Field("buttonGrids", &CtrlGridSize::buttonGrids);
-  }
+  static void Fields(engine::FieldTable& t);
 
   int32_t GridNo() const { return gridNo; }
   const std::vector<engine::Ref<ButtonGrid>>& ButtonGrids() const { return buttonGrids; }

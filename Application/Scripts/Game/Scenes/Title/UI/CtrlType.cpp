@@ -2,6 +2,7 @@
 
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::Title {
 
@@ -38,5 +39,7 @@ void CtrlType::ChangeGridEvent(int32_t index) {
 void CtrlType::SetSelected(int32_t index, bool isActive) {
   if (Has(index)) buttons[index]->SetSelected(isActive);
 }
+
+void CtrlType::Fields(engine::FieldTable& t) { t.Field("buttons", &CtrlType::buttons); }
 
 }  // namespace Scripts::Game::Scenes::Title

@@ -20,7 +20,7 @@ class CtrlType : public engine::Component {
  public:
   using SpriteList = std::vector<std::vector<std::shared_ptr<engine::Sprite>>>;
 
-  static void Fields(engine::FieldTable& t) { t.Field("buttons", &CtrlType::buttons); }
+  static void Fields(engine::FieldTable& t);
 
   int32_t TypeNo() const { return typeNo; }
   const std::vector<engine::Ref<ButtonType>>& Buttons() const { return buttons; }

@@ -1,5 +1,7 @@
 #include "Application/Scripts/Game/Scenes/Title/UI/TitleMain.h"
 
+#include "Platform/Engine/Objects/FieldTraits.h"
+
 namespace Scripts::Game::Scenes::Title {
 
 void TitleMain::Start() { StartRoutine(wait(&TitleMain::next)); }
@@ -8,5 +10,7 @@ engine::Routine TitleMain::wait(std::function<void()> action) {
   co_await engine::WaitSeconds{1.0f};
   if (action) action();
 }
+
+void TitleMain::Fields(engine::FieldTable& t) { t.Field("m_img", &TitleMain::m_img); }
 
 }  // namespace Scripts::Game::Scenes::Title

@@ -15,7 +15,7 @@ class TitleMain : public engine::Component {
   ENGINE_COMPONENT(TitleMain)
 
  public:
-  static void Fields(engine::FieldTable& t) { t.Field("m_img", &TitleMain::m_img); }
+  static void Fields(engine::FieldTable& t);
 
  protected:
   void Start() override;

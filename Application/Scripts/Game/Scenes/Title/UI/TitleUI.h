@@ -16,13 +16,7 @@ class TitleUI : public engine::Component {
   ENGINE_COMPONENT(TitleUI)
 
  public:
-  static void Fields(engine::FieldTable& t) {
-    t.Field("ctrlBox", &TitleUI::ctrlBox)
-        .Field("ctrlButton", &TitleUI::ctrlButton)
-        .Field("ctrlType", &TitleUI::ctrlType)
-        .Field("ctrlGridSize", &TitleUI::ctrlGridSize)
-        .Field("ctrlDebug", &TitleUI::ctrlDebug);
-  }
+  static void Fields(engine::FieldTable& t);
 
   // A panel the layout left unwired throws engine::NullReference.
   Title::CtrlBox& CtrlBox() const { return *ctrlBox; }

@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/System/UI/Dialog/UIDialogAds.h"
 
 #include "Application/Scripts/System/UI/TextFit.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace {
@@ -58,3 +59,11 @@ void UIDialogAds::SetActiveButtonNo(bool flag_) { buttonNo.SetActive(flag_); }
 void UIDialogAds::aaa() { buttonYes.RemoveAllListeners(); }
 
 void UIDialogAds::UpdateScale() { TextFit::Apply(*text, scaleMin, scaleMax); }
+
+void UIDialogAds::Fields(engine::FieldTable& t) {
+  UIDialog::Fields(t);
+  t.Field("image", &UIDialogAds::image)
+      .Field("text", &UIDialogAds::text)
+      .Field("buttonYes", &UIDialogAds::buttonYes)
+      .Field("buttonNo", &UIDialogAds::buttonNo);
+}

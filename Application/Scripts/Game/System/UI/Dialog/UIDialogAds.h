@@ -22,13 +22,7 @@ class UIDialogAds : public UIDialog {
   using Action = std::function<void()>;
   static constexpr engine::Color DisabledTint{0.55f, 0.55f, 0.55f, 1};
 
-  static void Fields(engine::FieldTable& t) {
-    UIDialog::Fields(t);
-    t.Field("image", &UIDialogAds::image)
-        .Field("text", &UIDialogAds::text)
-        .Field("buttonYes", &UIDialogAds::buttonYes)
-        .Field("buttonNo", &UIDialogAds::buttonNo);
-  }
+  static void Fields(engine::FieldTable& t);
 
   const Action& ActonOutFinish() const { return m_actonOutFinish; }
   void SetActonOutFinish(Action value_) { m_actonOutFinish = std::move(value_); }

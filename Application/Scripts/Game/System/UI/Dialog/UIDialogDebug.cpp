@@ -12,6 +12,7 @@
 #include "Application/Scripts/Game/System/Data/OjisanDataList.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
 using Cache::Local::User;
 using Scripts::Game::Scenes::Title::TitleUI;
@@ -248,4 +249,29 @@ void UIDialogDebug::SetButtonChangeLanguage() {
   localize->ChangeLanguage(NextLanguage(localize->CurrentLanguage()));
   SetTitleText();
   Run(setText);
+}
+
+void UIDialogDebug::Fields(engine::FieldTable& t) {
+  UIDialog::Fields(t);
+  t.Field("textTitle", &UIDialogDebug::textTitle)
+      .Field("textButtonBigObasan", &UIDialogDebug::textButtonBigObasan)
+      .Field("textButtonObasan", &UIDialogDebug::textButtonObasan)
+      .Field("textButtonHitFiexd", &UIDialogDebug::textButtonHitFiexd)
+      .Field("buttonBigObasan", &UIDialogDebug::buttonBigObasan)
+      .Field("buttonObasan", &UIDialogDebug::buttonObasan)
+      .Field("buttonDelete", &UIDialogDebug::buttonDelete)
+      .Field("buttonHitFiexd", &UIDialogDebug::buttonHitFiexd)
+      .Field("buttonChangeLanguage", &UIDialogDebug::buttonChangeLanguage)
+      .Field("buttonRelease", &UIDialogDebug::buttonRelease)
+      .Field("buttonReleaseAd", &UIDialogDebug::buttonReleaseAd)
+      .Field("buttonAddCount1", &UIDialogDebug::buttonAddCount1)
+      .Field("buttonAddCount10", &UIDialogDebug::buttonAddCount10)
+      .Field("buttonAddCount100", &UIDialogDebug::buttonAddCount100)
+      .Field("textCryCount", &UIDialogDebug::textCryCount)
+      .Field("buttonClose", &UIDialogDebug::buttonClose)
+      .Field("buttonAds", &UIDialogDebug::buttonAds)
+      .Field("textAppVersion", &UIDialogDebug::textAppVersion)
+      .Field("textOldAngryCount", &UIDialogDebug::textOldAngryCount)
+      .Field("textOldSelectedOjisan", &UIDialogDebug::textOldSelectedOjisan)
+      .Field("textOldReadAngryCount", &UIDialogDebug::textOldReadAngryCount);
 }

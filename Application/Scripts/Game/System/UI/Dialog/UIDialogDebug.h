@@ -25,30 +25,7 @@ class UIDialogDebug : public UIDialog {
   using Action = std::function<void()>;
   using SpriteListOf = std::function<Scripts::Game::Scenes::Title::CtrlType::SpriteList(const Cache::Local::User&)>;
 
-  static void Fields(engine::FieldTable& t) {
-    UIDialog::Fields(t);
-    t.Field("textTitle", &UIDialogDebug::textTitle)
-        .Field("textButtonBigObasan", &UIDialogDebug::textButtonBigObasan)
-        .Field("textButtonObasan", &UIDialogDebug::textButtonObasan)
-        .Field("textButtonHitFiexd", &UIDialogDebug::textButtonHitFiexd)
-        .Field("buttonBigObasan", &UIDialogDebug::buttonBigObasan)
-        .Field("buttonObasan", &UIDialogDebug::buttonObasan)
-        .Field("buttonDelete", &UIDialogDebug::buttonDelete)
-        .Field("buttonHitFiexd", &UIDialogDebug::buttonHitFiexd)
-        .Field("buttonChangeLanguage", &UIDialogDebug::buttonChangeLanguage)
-        .Field("buttonRelease", &UIDialogDebug::buttonRelease)
-        .Field("buttonReleaseAd", &UIDialogDebug::buttonReleaseAd)
-        .Field("buttonAddCount1", &UIDialogDebug::buttonAddCount1)
-        .Field("buttonAddCount10", &UIDialogDebug::buttonAddCount10)
-        .Field("buttonAddCount100", &UIDialogDebug::buttonAddCount100)
-        .Field("textCryCount", &UIDialogDebug::textCryCount)
-        .Field("buttonClose", &UIDialogDebug::buttonClose)
-        .Field("buttonAds", &UIDialogDebug::buttonAds)
-        .Field("textAppVersion", &UIDialogDebug::textAppVersion)
-        .Field("textOldAngryCount", &UIDialogDebug::textOldAngryCount)
-        .Field("textOldSelectedOjisan", &UIDialogDebug::textOldSelectedOjisan)
-        .Field("textOldReadAngryCount", &UIDialogDebug::textOldReadAngryCount);
-  }
+  static void Fields(engine::FieldTable& t);
 
   const Action& ActonOutFinish() const { return m_actonOutFinish; }
   void SetActonOutFinish(Action value_) { m_actonOutFinish = std::move(value_); }

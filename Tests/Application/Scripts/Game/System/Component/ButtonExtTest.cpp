@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/NullReference.h"
 #include "Platform/Engine/UI/FixedAdvanceTextMeasurer.h"
 #include "Tests/Support/TestEngine.h"

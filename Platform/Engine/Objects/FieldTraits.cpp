@@ -1,5 +1,6 @@
-#include "Platform/Engine/Objects/FieldTable.h"
+#include "Platform/Engine/Objects/FieldTraits.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace engine {

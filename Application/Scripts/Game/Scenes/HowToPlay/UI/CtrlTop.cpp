@@ -1,0 +1,9 @@
+#include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlTop.h"
+
+#include "Platform/Engine/Objects/FieldTraits.h"
+
+namespace Scripts::Game::Scenes::HowToPlay {
+
+void CtrlTop::Fields(engine::FieldTable& t) { t.Field("buttonBack", &CtrlTop::buttonBack); }
+
+}  // namespace Scripts::Game::Scenes::HowToPlay

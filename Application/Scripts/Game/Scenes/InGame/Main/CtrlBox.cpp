@@ -1,0 +1,9 @@
+#include "Application/Scripts/Game/Scenes/InGame/Main/CtrlBox.h"
+
+#include "Platform/Engine/Objects/FieldTraits.h"
+
+namespace Scripts::Game::Scenes::InGame::Main {
+
+void CtrlBox::Fields(engine::FieldTable& t) { t.Field("ctrlNodes", &CtrlBox::ctrlNodes).Field("buttonCover", &CtrlBox::buttonCover); }
+
+}  // namespace Scripts::Game::Scenes::InGame::Main

@@ -1,0 +1,9 @@
+#include "Application/Scripts/Game/Scenes/Title/UI/CtrlDebug.h"
+
+#include "Platform/Engine/Objects/FieldTraits.h"
+
+namespace Scripts::Game::Scenes::Title {
+
+void CtrlDebug::Fields(engine::FieldTable& t) { t.Field("buttonDebug", &CtrlDebug::buttonDebug); }
+
+}  // namespace Scripts::Game::Scenes::Title

@@ -1,0 +1,5 @@
+#include "Application/Scripts/System/UI/SliderOnDragEnd.h"
+
+#include "Platform/Engine/Objects/FieldTraits.h"
+
+void SliderOnDragEnd::Fields(engine::FieldTable& t) { t.Field("slider", &SliderOnDragEnd::slider); }

@@ -1,0 +1,9 @@
+#include "Platform/Engine/UI/Canvas.h"
+
+#include "Platform/Engine/Objects/FieldTraits.h"
+
+namespace engine {
+
+void Canvas::Fields(FieldTable& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
+
+}  // namespace engine
