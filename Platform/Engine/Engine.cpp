@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Audio/AudioListener.h"
 #include "Platform/Engine/Audio/AudioSource.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Engine/Content/JsonFile.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Objects/Object.h"

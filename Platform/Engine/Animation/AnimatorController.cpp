@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/JsonFile.h"
 #include "Platform/Engine/Log.h"

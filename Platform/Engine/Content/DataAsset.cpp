@@ -1,7 +1,14 @@
 #include "Platform/Engine/Content/DataAsset.h"
+
+#include <nlohmann/json.hpp>
+
 #include "Platform/Engine/Content/JsonFile.h"
 
 namespace engine {
+
+DataAsset::DataAsset() : data_(std::make_unique<nlohmann::json>()) {}
+
+DataAsset::~DataAsset() = default;
 
 std::shared_ptr<DataAsset> DataAsset::LoadFile(const std::filesystem::path& file, ContentStore&, std::string& error) {
   auto json = JsonFile::Read(file, "data", error);
@@ -14,7 +21,7 @@ std::shared_ptr<DataAsset> DataAsset::LoadFile(const std::filesystem::path& file
   }
   auto d = std::make_shared<DataAsset>();
   d->type_ = type->get<std::string>();
-  d->data_ = std::move(*data);
+  *d->data_ = std::move(*data);
   d->file_ = file.string();
   return d;
 }

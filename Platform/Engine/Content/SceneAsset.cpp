@@ -1,7 +1,14 @@
-#include "Platform/Engine/Content/JsonFile.h"
 #include "Platform/Engine/Content/SceneAsset.h"
 
+#include <nlohmann/json.hpp>
+
+#include "Platform/Engine/Content/JsonFile.h"
+
 namespace engine {
+
+SceneAsset::SceneAsset() : roots_(std::make_unique<nlohmann::json>()) {}
+
+SceneAsset::~SceneAsset() = default;
 
 std::shared_ptr<SceneAsset> SceneAsset::LoadFile(const std::filesystem::path& file, ContentStore&, std::string& error) {
   auto json = JsonFile::Read(file, "scene", error);
@@ -12,7 +19,7 @@ std::shared_ptr<SceneAsset> SceneAsset::LoadFile(const std::filesystem::path& fi
     return nullptr;
   }
   auto s = std::make_shared<SceneAsset>();
-  s->roots_ = std::move(*roots);
+  *s->roots_ = std::move(*roots);
   s->file_ = file.string();
   return s;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Platform/Engine/Content/Asset.h"
 
@@ -18,13 +18,16 @@ class ContentStore;
 class SceneAsset : public Asset {
  public:
   static constexpr std::string_view kExtension = ".json";
+  SceneAsset();
+  ~SceneAsset() override;
+
   static std::shared_ptr<SceneAsset> LoadFile(const std::filesystem::path& file, ContentStore& store, std::string& error);
 
-  const nlohmann::json& Roots() const { return roots_; }
+  const nlohmann::json& Roots() const { return *roots_; }
   const std::string& File() const { return file_; }
 
  private:
-  nlohmann::json roots_;
+  std::unique_ptr<nlohmann::json> roots_;  // never none
   std::string file_;
 };
 

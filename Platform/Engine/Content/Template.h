@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Platform/Engine/Content/Asset.h"
 #include "Platform/Engine/Math/Vec2.h"
@@ -23,16 +23,19 @@ class ContentStore;
 class Template : public Asset {
  public:
   static constexpr std::string_view kExtension = ".json";
+  Template();
+  ~Template() override;
+
   static std::shared_ptr<Template> LoadFile(const std::filesystem::path& file, ContentStore& store, std::string& error);
 
-  const nlohmann::json& Root() const { return root_; }
+  const nlohmann::json& Root() const { return *root_; }
   const std::string& File() const { return file_; }
   // The size set on the root object's rect ("rect": {"size"}), without instantiating it;
   // (0, 0) when none is set.
   Vec2 RootSize() const;
 
  private:
-  nlohmann::json root_;
+  std::unique_ptr<nlohmann::json> root_;  // never none
   std::string file_;
 };
 

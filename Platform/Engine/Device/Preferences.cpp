@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Engine/Device/AtomicFile.h"
 #include "Platform/Engine/Log.h"
 
@@ -11,9 +13,11 @@ namespace engine {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {}
 
+Preferences::~Preferences() = default;
+
 void Preferences::Load() const {
   if (values_) return;
-  values_ = nlohmann::json::object();
+  values_ = std::make_unique<nlohmann::json>(nlohmann::json::object());
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
   std::ifstream in(file_, std::ios::binary);
@@ -25,7 +29,7 @@ void Preferences::Load() const {
     Log::Warning("preferences " + file_.string() + " are damaged; starting empty");
     return;
   }
-  values_ = std::move(json);
+  *values_ = std::move(json);
 }
 
 const nlohmann::json* Preferences::Find(std::string_view key) const {
@@ -73,7 +77,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::DeleteAll() {
-  values_ = nlohmann::json::object();
+  values_ = std::make_unique<nlohmann::json>(nlohmann::json::object());
   Save();
 }
 

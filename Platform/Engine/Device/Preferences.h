@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -15,6 +15,7 @@ namespace engine {
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path file);
+  ~Preferences();
 
   bool HasKey(std::string_view key) const;
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -35,7 +36,7 @@ class Preferences {
   void Put(std::string_view key, nlohmann::json value);
 
   std::filesystem::path file_;
-  mutable std::optional<nlohmann::json> values_;
+  mutable std::unique_ptr<nlohmann::json> values_;  // none until first read
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Animation/AnimatorController.h"
 #include "Platform/Engine/Content/ContentStore.h"

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Animation/AnimationGraph.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"

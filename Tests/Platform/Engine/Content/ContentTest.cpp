@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Engine/Content/DataAsset.h"
 #include "Platform/Engine/Content/PngFile.h"
 #include "Platform/Engine/Content/Sprite.h"

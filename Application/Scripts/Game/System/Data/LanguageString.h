@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
-#include "Application/Scripts/Game/System/Data/DataJson.h"
 
 namespace Game::System::Data {
 
@@ -15,10 +14,6 @@ struct LanguageString {
   std::string data;
 };
 
-inline void from_json(const nlohmann::json& j, LanguageString& out) {
-  DataJson::RequireObject(j, "a name entry");
-  DataJson::Field(j, "language", out.language);
-  DataJson::Field(j, "data", out.data);
-}
+void from_json(const nlohmann::json& j, LanguageString& out);
 
 }  // namespace Game::System::Data

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Application/Scripts/Game/System/Data/DataJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace Game::System::Data {
 
@@ -17,12 +15,6 @@ struct VoiceAngry {
   std::vector<std::string> listLast;
 };
 
-inline void from_json(const nlohmann::json& j, VoiceAngry& out) {
-  DataJson::RequireObject(j, "voiceAngry");
-  DataJson::Field(j, "listCommon", out.listCommon);
-  DataJson::Field(j, "listNormal", out.listNormal);
-  DataJson::Field(j, "listFirst", out.listFirst);
-  DataJson::Field(j, "listLast", out.listLast);
-}
+void from_json(const nlohmann::json& j, VoiceAngry& out);
 
 }  // namespace Game::System::Data

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "Application/Scripts/Game/System/Data/DataJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace Game::System::Data {
 
@@ -13,9 +11,6 @@ struct Common {
   std::string back;
 };
 
-inline void from_json(const nlohmann::json& j, Common& out) {
-  DataJson::RequireObject(j, "Common");
-  DataJson::Field(j, "back", out.back);
-}
+void from_json(const nlohmann::json& j, Common& out);
 
 }  // namespace Game::System::Data

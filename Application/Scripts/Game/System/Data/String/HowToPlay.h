@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "Application/Scripts/Game/System/Data/DataJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace Game::System::Data {
 
@@ -17,13 +15,6 @@ struct HowToPlay {
   std::string label4;
 };
 
-inline void from_json(const nlohmann::json& j, HowToPlay& out) {
-  DataJson::RequireObject(j, "HowToPlay");
-  DataJson::Field(j, "title", out.title);
-  DataJson::Field(j, "label1", out.label1);
-  DataJson::Field(j, "label2", out.label2);
-  DataJson::Field(j, "label3", out.label3);
-  DataJson::Field(j, "label4", out.label4);
-}
+void from_json(const nlohmann::json& j, HowToPlay& out);
 
 }  // namespace Game::System::Data

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "Application/Scripts/Game/System/Data/DataJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace Game::System::Data {
 
@@ -21,17 +19,6 @@ struct InGame {
   std::string replay;
 };
 
-inline void from_json(const nlohmann::json& j, InGame& out) {
-  DataJson::RequireObject(j, "InGame");
-  DataJson::Field(j, "touchCover", out.touchCover);
-  DataJson::Field(j, "touchOjisan", out.touchOjisan);
-  DataJson::Field(j, "inOjisan", out.inOjisan);
-  DataJson::Field(j, "inObasan", out.inObasan);
-  DataJson::Field(j, "entryOjisan", out.entryOjisan);
-  DataJson::Field(j, "entryObasan", out.entryObasan);
-  DataJson::Field(j, "top", out.top);
-  DataJson::Field(j, "review", out.review);
-  DataJson::Field(j, "replay", out.replay);
-}
+void from_json(const nlohmann::json& j, InGame& out);
 
 }  // namespace Game::System::Data

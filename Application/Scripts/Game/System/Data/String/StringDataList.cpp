@@ -1,5 +1,7 @@
 #include "Application/Scripts/Game/System/Data/String/StringDataList.h"
 
+#include "Application/Scripts/Game/System/Data/DataJson.h"
+
 namespace Game::System::Data {
 
 void from_json(const nlohmann::json& j, StringDataList& out) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Application/Scripts/Game/System/Data/DataRecord.h"
 #include "Application/Scripts/Game/System/Data/String/Common.h"

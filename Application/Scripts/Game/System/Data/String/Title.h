@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Application/Scripts/Game/System/Data/DataJson.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace Game::System::Data {
 
@@ -19,14 +17,6 @@ struct Title {
   std::string debug;
 };
 
-inline void from_json(const nlohmann::json& j, Title& out) {
-  DataJson::RequireObject(j, "Title");
-  DataJson::Field(j, "start", out.start);
-  DataJson::Field(j, "num", out.num);
-  DataJson::Field(j, "grids", out.grids);
-  DataJson::Field(j, "setting", out.setting);
-  DataJson::Field(j, "newOjisan", out.newOjisan);
-  DataJson::Field(j, "debug", out.debug);
-}
+void from_json(const nlohmann::json& j, Title& out);
 
 }  // namespace Game::System::Data

@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The ad unit identifiers: a compiled-in table that a JSON file, named by the environment
 // variable below, can replace value by value:

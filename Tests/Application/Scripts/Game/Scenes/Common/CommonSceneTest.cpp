@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/Scenes/Common/CommonLoadFailed.h"

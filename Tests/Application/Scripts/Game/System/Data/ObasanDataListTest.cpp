@@ -7,6 +7,8 @@
 #include <map>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using Game::System::Data::ObasanDataList;

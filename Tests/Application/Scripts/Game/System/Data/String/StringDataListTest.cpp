@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/System/Data/String/StringDataList.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Application/Scripts/Game/System/Data/String/SerifDataList.h"
 #include "Platform/Engine/LogCapture.h"

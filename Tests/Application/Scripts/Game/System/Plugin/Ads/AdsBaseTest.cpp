@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobBanner.h"
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobInterstitial.h"
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobReward.h"
