@@ -7,6 +7,7 @@ Every time is also given as a share of the 16.7 ms of one 60 Hz frame.
 import json
 import os
 import resource
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -32,14 +33,17 @@ def ms(b, key="cpu_time"):
     return b[key] * scale
 
 
-def children_cpu_ms(command, runs):
-    """Mean user + system CPU of `runs` runs of `command`."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+def paired_cpu_ms(first, second, runs):
+    """Median user + system CPU of `runs` runs of each command, run turn about so that a change
+    in the machine's load falls on both alike."""
+    spent = ([], [])
     for _ in range(runs):
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    spent = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    return spent * 1000.0 / runs
+        for i, command in enumerate((first, second)):
+            before = resource.getrusage(resource.RUSAGE_CHILDREN)
+            subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            after = resource.getrusage(resource.RUSAGE_CHILDREN)
+            spent[i].append(((after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)) * 1000.0)
+    return statistics.median(spent[0]), statistics.median(spent[1])
 
 
 rows = []
@@ -56,8 +60,8 @@ def main():
     game = os.path.join(build, "App", "tallywick")
 
     with tempfile.TemporaryDirectory() as tmp:
-        bare = children_cpu_ms([os.path.join(bench, "bare_sdl")], 20)
-        one = children_cpu_ms([game, "--offscreen", "--frames", "1", "--shots", tmp, "--data-dir", tmp], 20)
+        bare, one = paired_cpu_ms([os.path.join(bench, "bare_sdl")],
+                                  [game, "--offscreen", "--frames", "1", "--shots", tmp, "--data-dir", tmp], 30)
     row("--frames 1 offscreen run, CPU", one, "ms", "<= 3x bare SDL (%.1f ms)" % bare, one <= 3 * bare)
     row("  ratio to a bare SDL start", one / bare, "x", "<= 3", one <= 3 * bare, False)
 

@@ -94,8 +94,17 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
+// RGBA rows `stride` bytes apart; `opaque` writes them as RGB, their alpha left out.
+struct Rows {
+  const uint8_t* rgba;
+  int width;
+  int height;
+  size_t stride;
+  bool opaque;
+};
+
 // Kept free of C++ objects with destructors: libpng reports errors by longjmp back here.
-bool Encode(const PngFile::Image& source, std::string* bytes, char (&message)[128]) {
+bool Encode(const Rows& source, std::string* bytes, char (&message)[128]) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) {
     std::snprintf(message, sizeof message, "out of memory");
@@ -109,18 +118,29 @@ bool Encode(const PngFile::Image& source, std::string* bytes, char (&message)[12
   }
   png_set_write_fn(png, bytes, AppendBytes, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(source.width), static_cast<png_uint_32>(source.height), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               source.opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // Screenshots are written every few frames in scripted runs: speed matters far more than size.
+  // Unfiltered rows compress fastest and, for flat drawn screens, no larger than filtered ones.
   png_set_compression_level(png, 1);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_write_info(png, info);
-  const size_t stride = static_cast<size_t>(source.width) * 4;
-  for (int y = 0; y < source.height; ++y) {
-    png_write_row(png, source.rgba.data() + stride * static_cast<size_t>(y));
-  }
+  if (source.opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);  // each row's alpha bytes are dropped
+  for (int y = 0; y < source.height; ++y) png_write_row(png, source.rgba + source.stride * static_cast<size_t>(y));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
+}
+
+bool WriteRows(const std::filesystem::path& file, const Rows& source, std::string& error) {
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(source.width) * static_cast<size_t>(source.height));
+  char message[128] = {};
+  if (!Encode(source, &bytes, message)) {
+    error = file.string() + ": PNG cannot be encoded (" + message + ")";
+    return false;
+  }
+  return AtomicFile::Write(file, bytes, error);
 }
 
 }  // namespace
@@ -131,14 +151,21 @@ bool PngFile::Write(const std::filesystem::path& file, const Image& source, std:
     error = file.string() + ": no picture to write";
     return false;
   }
-  std::string bytes;
-  bytes.reserve(source.rgba.size() / 4);
-  char message[128] = {};
-  if (!Encode(source, &bytes, message)) {
-    error = file.string() + ": PNG cannot be encoded (" + message + ")";
+  // An opaque picture is written without its alpha: a quarter less to compress.
+  bool opaque = true;
+  for (size_t i = 3; i < source.rgba.size() && opaque; i += 4) opaque = source.rgba[i] == 255;
+  return WriteRows(file, {source.rgba.data(), source.width, source.height, static_cast<size_t>(source.width) * 4, opaque},
+                   error);
+}
+
+bool PngFile::WriteOpaque(const std::filesystem::path& file, const uint8_t* rgba, int width, int height, size_t stride,
+                          std::string& error) {
+  if (!rgba || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+      stride < static_cast<size_t>(width) * 4) {
+    error = file.string() + ": no picture to write";
     return false;
   }
-  return AtomicFile::Write(file, bytes, error);
+  return WriteRows(file, {rgba, width, height, stride, true}, error);
 }
 
 }  // namespace engine

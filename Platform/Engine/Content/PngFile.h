@@ -27,6 +27,10 @@ class PngFile {
   static bool Read(const std::filesystem::path& file, Image& out, std::string& error);
   // Written whole through a temporary file, so a reader never sees half a picture.
   static bool Write(const std::filesystem::path& file, const Image& image, std::string& error);
+  // RGBA rows `stride` bytes apart written as an opaque picture, their alpha left out: a drawn
+  // frame straight from its surface, whatever alpha blending left in it.
+  static bool WriteOpaque(const std::filesystem::path& file, const uint8_t* rgba, int width, int height, size_t stride,
+                          std::string& error);
 };
 
 }  // namespace engine

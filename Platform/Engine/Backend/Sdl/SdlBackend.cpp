@@ -258,11 +258,21 @@ bool SdlBackend::ReadPixels(std::vector<uint8_t>& rgba, std::string& error) {
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+  if (offscreen_ && !target_ && surface_ && surface_->format->format == SDL_PIXELFORMAT_RGBA32 &&
+      surface_->w == width_ && surface_->h == height_) {
+    // Drawn straight into our own surface: encoded from it, without a copy of the frame.
+    if (!drawn_) {
+      error = "no frame has been drawn yet";
+      return false;
+    }
+    SDL_RenderFlush(renderer_.get());
+    return PngFile::WriteOpaque(file, static_cast<const uint8_t*>(surface_->pixels), width_, height_,
+                                static_cast<size_t>(surface_->pitch), error);
+  }
   PngFile::Image image{width_, height_, {}};
   if (!ReadPixels(image.rgba, error)) return false;
   // Drawn pixels may keep the alpha of what was blended last; a screenshot is opaque.
-  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-  return PngFile::Write(file, image, error);
+  return PngFile::WriteOpaque(file, image.rgba.data(), width_, height_, static_cast<size_t>(width_) * 4, error);
 }
 
 }  // namespace engine
