@@ -20,6 +20,9 @@ typedef uint64_t U64x2 __attribute__((vector_size(16)));
 typedef int32_t I32x4 __attribute__((vector_size(16)));
 typedef uint32_t U32x4 __attribute__((vector_size(16)));
 typedef uint16_t U16x8 __attribute__((vector_size(16)));
+typedef uint8_t U8x32 __attribute__((vector_size(32)));
+typedef uint16_t U16x16 __attribute__((vector_size(32)));
+typedef int32_t I32x8 __attribute__((vector_size(32)));
 static_assert(std::endian::native == std::endian::little, "bytes are widened to lanes in place");
 
 // A tint channel as a weight of 1..256; 256 leaves the channel as it is.
@@ -38,22 +41,22 @@ void Narrow(float p, float q, float size, float& lo, float& hi) {
 }
 
 // Bytes 0-7 or 8-15 widened to 16-bit lanes.
-inline U16x8 Low(U8x16 x) {
+[[gnu::always_inline]] inline U16x8 Low(U8x16 x) {
   return reinterpret_cast<U16x8>(
       __builtin_shufflevector(x, U8x16{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
 }
-inline U16x8 High(U8x16 x) {
+[[gnu::always_inline]] inline U16x8 High(U8x16 x) {
   return reinterpret_cast<U16x8>(
       __builtin_shufflevector(x, U8x16{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
 }
 
 // a (256 - w) + b w, over 256: a + (b - a) w in lanes that wrap, which is exact because the
 // true sum fits them. Both rows of a sample then both columns, or a pixel over its destination.
-inline U16x8 Mix(U16x8 a, U16x8 b, U16x8 w) { return ((a << 8) + (b - a) * w) >> 8; }
+[[gnu::always_inline]] inline U16x8 Mix(U16x8 a, U16x8 b, U16x8 w) { return ((a << 8) + (b - a) * w) >> 8; }
 
 // The taps of a sample at (u, v): the two texels across in bytes 0-7, the two below them in
 // bytes 8-15.
-inline U8x16 Tap(const uint8_t* origin, ptrdiff_t stride, int32_t u, int32_t v) {
+[[gnu::always_inline]] inline U8x16 Tap(const uint8_t* origin, ptrdiff_t stride, int32_t u, int32_t v) {
   const uint8_t* p = origin + static_cast<ptrdiff_t>(v >> kShift) * stride + static_cast<ptrdiff_t>(u >> kShift) * 4;
   uint64_t top, bottom;
   std::memcpy(&top, p, 8);
@@ -62,7 +65,7 @@ inline U8x16 Tap(const uint8_t* origin, ptrdiff_t stride, int32_t u, int32_t v) 
 }
 
 // Whether every tap of both samples is transparent.
-inline bool Clear(U8x16 p, U8x16 q) {
+[[gnu::always_inline]] inline bool Clear(U8x16 p, U8x16 q) {
   const U32x4 alpha = reinterpret_cast<U32x4>(p | q) & 0xFF000000u;
   const U64x2 halves = reinterpret_cast<U64x2>(alpha);
   return (halves[0] | halves[1]) == 0;
@@ -73,7 +76,7 @@ inline bool Clear(U8x16 p, U8x16 q) {
 // clear sample blends to the destination as it is, an opaque one replaces it. `both` false
 // writes the first alone.
 template <bool kBlend, bool kTint>
-inline void Pair(U8x16 p, U8x16 q, I32x4 uv, U16x8 tint, uint8_t* out, bool both) {
+[[gnu::always_inline]] inline void Pair(U8x16 p, U8x16 q, I32x4 uv, U16x8 tint, uint8_t* out, bool both) {
   // The weights, 0..255, in the low halves of 32-bit lanes: fu, fv of p then fu, fv of q.
   const U16x8 f = reinterpret_cast<U16x8>((uv >> (kShift - 8)) & 255);
   const U16x8 down0 = Mix(Low(p), High(p), __builtin_shufflevector(f, f, 2, 2, 2, 2, 2, 2, 2, 2));
@@ -104,19 +107,67 @@ inline void Pair(U8x16 p, U8x16 q, I32x4 uv, U16x8 tint, uint8_t* out, bool both
   std::memcpy(out, &result, both ? 8 : 4);
 }
 
+// Four pixels side by side, sampled at `uv` (u, v of each in turn, texel fixed point): the
+// same arithmetic as two pairs, in lanes twice as wide. The samples go in as [p0 | p2] and
+// [p1 | p3], so that every step stays within a half and the colours come out in order.
+template <bool kBlend, bool kTint>
+[[gnu::always_inline]] inline void Four(U8x16 p0, U8x16 p1, U8x16 p2, U8x16 p3, const I32x8& uv, const U16x16& tint,
+                                        uint8_t* out) {
+  const U16x16 f = reinterpret_cast<U16x16>((uv >> (kShift - 8)) & 255);
+  const U8x32 zero{};
+  const U8x32 a = __builtin_shufflevector(p0, p2, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                          20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+  const U8x32 b = __builtin_shufflevector(p1, p3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                          20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+  // Each half's top texels (bytes 0-7) and bottom ones (8-15) widened to 16-bit lanes.
+#define TW_TOPS(x)                                                                                                     \
+  reinterpret_cast<U16x16>(__builtin_shufflevector(x, zero, 0, 32, 1, 33, 2, 34, 3, 35, 4, 36, 5, 37, 6, 38, 7, 39, 16, \
+                                                   48, 17, 49, 18, 50, 19, 51, 20, 52, 21, 53, 22, 54, 23, 55))
+#define TW_BOTTOMS(x)                                                                                                  \
+  reinterpret_cast<U16x16>(__builtin_shufflevector(x, zero, 8, 40, 9, 41, 10, 42, 11, 43, 12, 44, 13, 45, 14, 46, 15,   \
+                                                   47, 24, 56, 25, 57, 26, 58, 27, 59, 28, 60, 29, 61, 30, 62, 31, 63))
+  const U16x16 topA = TW_TOPS(a), bottomA = TW_BOTTOMS(a), topB = TW_TOPS(b), bottomB = TW_BOTTOMS(b);
+#undef TW_TOPS
+#undef TW_BOTTOMS
+  const U16x16 fvA = __builtin_shufflevector(f, f, 2, 2, 2, 2, 2, 2, 2, 2, 10, 10, 10, 10, 10, 10, 10, 10);
+  const U16x16 fvB = __builtin_shufflevector(f, f, 6, 6, 6, 6, 6, 6, 6, 6, 14, 14, 14, 14, 14, 14, 14, 14);
+  const U16x16 downA = ((topA << 8) + (bottomA - topA) * fvA) >> 8;  // [p0 | p2]: left texel, right texel
+  const U16x16 downB = ((topB << 8) + (bottomB - topB) * fvB) >> 8;
+  const U16x16 left = __builtin_shufflevector(downA, downB, 0, 1, 2, 3, 16, 17, 18, 19, 8, 9, 10, 11, 24, 25, 26, 27);
+  const U16x16 right = __builtin_shufflevector(downA, downB, 4, 5, 6, 7, 20, 21, 22, 23, 12, 13, 14, 15, 28, 29, 30, 31);
+  const U16x16 fu = __builtin_shufflevector(f, f, 0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
+  U16x16 colour = ((left << 8) + (right - left) * fu) >> 8;
+  if constexpr (kTint) colour = (colour * tint) >> 8;
+  if constexpr (kBlend) {
+    U8x16 dst8;
+    std::memcpy(&dst8, out, 16);
+    const U16x16 dst = __builtin_convertvector(dst8, U16x16);
+    const U16x16 alpha = __builtin_shufflevector(colour, colour, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const U16x16 w = alpha + (alpha >> 7);
+    const U16x16 src = (colour & U16x16{0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0,
+                                        0xFFFF, 0xFFFF, 0xFFFF, 0}) |
+                       U16x16{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    colour = ((dst << 8) + (src - dst) * w) >> 8;
+  }
+  const U8x16 result = __builtin_convertvector(colour, U8x16);
+  std::memcpy(out, &result, 16);
+}
+
 // Rows of the clipped bounds, each only over its span inside the turned rect. The source's
 // transparent border keeps the four taps of a sample inside it and gives the edges the same
 // smoothing as the inside.
 template <bool kBlend, bool kTint>
-void Rows(SDL_Surface& target, const SdlTurnedBlit::Source& source, const Affine2& toTexel, int x0, int x1, int y0,
-          int y1, U16x4 tint4) {
+[[gnu::always_inline]] inline void Rows(SDL_Surface& target, const SdlTurnedBlit::Source& source,
+                                        const Affine2& toTexel, int x0, int x1, int y0, int y1, U16x4 tint4) {
   const float sw = static_cast<float>(source.width), sh = static_cast<float>(source.height);
   const int32_t du = static_cast<int32_t>(std::lround(toTexel.a * kOne));
   const int32_t dv = static_cast<int32_t>(std::lround(toTexel.b * kOne));
   const I32x4 step{2 * du, 2 * dv, 2 * du, 2 * dv};
+  const I32x8 step4{4 * du, 4 * dv, 4 * du, 4 * dv, 4 * du, 4 * dv, 4 * du, 4 * dv};
   const auto stride = static_cast<ptrdiff_t>(SdlTurnedBlit::Source::Stride(source.width));
   const uint8_t* origin = source.rgba + SdlTurnedBlit::Source::Inside(source.width);
   const U16x8 tint = __builtin_shufflevector(tint4, tint4, 0, 1, 2, 3, 0, 1, 2, 3);
+  const U16x16 tint16 = __builtin_shufflevector(tint4, tint4, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3);
   auto* pixels = static_cast<uint8_t*>(target.pixels);
   const size_t pitch = static_cast<size_t>(target.pitch);
   for (int y = y0; y < y1; ++y) {
@@ -136,11 +187,20 @@ void Rows(SDL_Surface& target, const SdlTurnedBlit::Source& source, const Affine
     int32_t v = static_cast<int32_t>(std::lround((pv + toTexel.b * static_cast<float>(from) - 0.5f) * kOne));
     uint8_t* out = pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(from) * 4;
     uint8_t* const end = out + static_cast<size_t>(to - from) * 4;
+    I32x8 uv4{u, v, u + du, v + dv, u + 2 * du, v + 2 * dv, u + 3 * du, v + 3 * dv};
+    for (; out + 16 <= end; u += 4 * du, v += 4 * dv, uv4 += step4, out += 16) {
+      const U8x16 p0 = Tap(origin, stride, u, v);
+      const U8x16 p1 = Tap(origin, stride, u + du, v + dv);
+      const U8x16 p2 = Tap(origin, stride, u + 2 * du, v + 2 * dv);
+      const U8x16 p3 = Tap(origin, stride, u + 3 * du, v + 3 * dv);
+      if (kBlend && Clear(p0 | p1, p2 | p3)) continue;  // clear around the picture
+      Four<kBlend, kTint>(p0, p1, p2, p3, uv4, tint16, out);
+    }
     I32x4 uv{u, v, u + du, v + dv};
     for (; out + 8 <= end; u += 2 * du, v += 2 * dv, uv += step, out += 8) {
       const U8x16 p = Tap(origin, stride, u, v);
       const U8x16 q = Tap(origin, stride, u + du, v + dv);
-      if (kBlend && Clear(p, q)) continue;  // clear around the picture
+      if (kBlend && Clear(p, q)) continue;
       Pair<kBlend, kTint>(p, q, uv, tint, out, true);
     }
     if (out < end) {
@@ -150,10 +210,39 @@ void Rows(SDL_Surface& target, const SdlTurnedBlit::Source& source, const Affine
   }
 }
 
+// The rows compiled for this processor's widest lanes, chosen once.
+template <bool kBlend, bool kTint>
+void RowsPlain(SDL_Surface& target, const SdlTurnedBlit::Source& source, const Affine2& toTexel, int x0, int x1,
+               int y0, int y1, U16x4 tint) {
+  Rows<kBlend, kTint>(target, source, toTexel, x0, x1, y0, y1, tint);
+}
+#if defined(__x86_64__)
+template <bool kBlend, bool kTint>
+__attribute__((target("avx2"))) void RowsWide(SDL_Surface& target, const SdlTurnedBlit::Source& source,
+                                              const Affine2& toTexel, int x0, int x1, int y0, int y1, U16x4 tint) {
+  Rows<kBlend, kTint>(target, source, toTexel, x0, x1, y0, y1, tint);
+}
+#endif
+
+template <bool kBlend, bool kTint>
+void DrawRows(SDL_Surface& target, const SdlTurnedBlit::Source& source, const Affine2& toTexel, int x0, int x1, int y0,
+              int y1, U16x4 tint, SdlTurnedBlit::Lanes lanes) {
+#if defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide && lanes == SdlTurnedBlit::Lanes::Widest) {
+    RowsWide<kBlend, kTint>(target, source, toTexel, x0, x1, y0, y1, tint);
+    return;
+  }
+#else
+  (void)lanes;
+#endif
+  RowsPlain<kBlend, kTint>(target, source, toTexel, x0, x1, y0, y1, tint);
+}
+
 }  // namespace
 
 void SdlTurnedBlit::Draw(SDL_Surface& target, const SDL_Rect& clip, const Source& source, const Affine2& toScreen,
-                         const Rect& local, Color tint, bool blend) {
+                         const Rect& local, Color tint, bool blend, Lanes lanes) {
   if (!source.rgba || source.width <= 0 || source.height <= 0 || local.width <= 0 || local.height <= 0) return;
   if (toScreen.IsDegenerate()) return;
   const float h = static_cast<float>(target.h);
@@ -178,10 +267,10 @@ void SdlTurnedBlit::Draw(SDL_Surface& target, const SDL_Rect& clip, const Source
 
   const U16x4 weights{TintWeight(tint.r), TintWeight(tint.g), TintWeight(tint.b), TintWeight(tint.a)};
   const bool white = tint.r >= 1 && tint.g >= 1 && tint.b >= 1 && tint.a >= 1;
-  if (blend && white) Rows<true, false>(target, source, toTexel, x0, x1, y0, y1, weights);
-  else if (blend) Rows<true, true>(target, source, toTexel, x0, x1, y0, y1, weights);
-  else if (white) Rows<false, false>(target, source, toTexel, x0, x1, y0, y1, weights);
-  else Rows<false, true>(target, source, toTexel, x0, x1, y0, y1, weights);
+  if (blend && white) DrawRows<true, false>(target, source, toTexel, x0, x1, y0, y1, weights, lanes);
+  else if (blend) DrawRows<true, true>(target, source, toTexel, x0, x1, y0, y1, weights, lanes);
+  else if (white) DrawRows<false, false>(target, source, toTexel, x0, x1, y0, y1, weights, lanes);
+  else DrawRows<false, true>(target, source, toTexel, x0, x1, y0, y1, weights, lanes);
 }
 
 }  // namespace engine

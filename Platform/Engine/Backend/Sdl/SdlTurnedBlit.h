@@ -32,10 +32,14 @@ class SdlTurnedBlit {
     static size_t Inside(int width) { return Stride(width) * kBorder + kBorder * 4; }
   };
 
+  // The vector lanes the rows are drawn with: the widest this processor has, or the baseline
+  // every processor of its kind has (the same picture; tests draw both).
+  enum class Lanes { Widest, Baseline };
+
   // `toScreen` maps `local` to screen points (y up, `target->h` high); `clip` is in surface
   // pixels (y down). Nothing is drawn for a degenerate map.
   static void Draw(SDL_Surface& target, const SDL_Rect& clip, const Source& source, const Affine2& toScreen,
-                   const Rect& local, Color tint, bool blend);
+                   const Rect& local, Color tint, bool blend, Lanes lanes = Lanes::Widest);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Backend/Sdl/SdlHandles.h"
@@ -175,7 +176,9 @@ TEST(SdlTurnedBlit, MatchesTheStraightforwardDrawingAtEveryTurnSizeAndEdge) {
       {"a clip beside the picture", 15, 1, 10, 10, {40, 40, 10, 10}, {1, 1, 1, 1}},
   };
   for (const Case& c : cases) {
-    for (const bool blend : {true, false}) {
+    for (const auto& [blend, lanes] :
+         {std::pair{true, SdlTurnedBlit::Lanes::Widest}, std::pair{false, SdlTurnedBlit::Lanes::Widest},
+          std::pair{true, SdlTurnedBlit::Lanes::Baseline}, std::pair{false, SdlTurnedBlit::Lanes::Baseline}}) {
       // The picture's centre at (x, y) in screen points, turned about it.
       const Affine2 map = Affine2::Translate({c.x, c.y}) * Affine2::Rotate(c.degrees) * Affine2::Scale(c.scale, c.scale) *
                           Affine2::Translate({-6.5f, -4.5f});
@@ -187,14 +190,15 @@ TEST(SdlTurnedBlit, MatchesTheStraightforwardDrawingAtEveryTurnSizeAndEdge) {
         for (int i = 0; i < kWide * kWide * 4; ++i)
           px[i] = blend ? static_cast<uint8_t>(i % 4 == 3 ? 200 : (i * 37) % 251) : 0;
       }
-      SdlTurnedBlit::Draw(*drawn, c.clip, picture.Source(), map, {0, 0, 13, 9}, c.tint, blend);
+      SdlTurnedBlit::Draw(*drawn, c.clip, picture.Source(), map, {0, 0, 13, 9}, c.tint, blend, lanes);
       DrawByHand(*byHand, c.clip, picture, map, {0, 0, 13, 9}, c.tint, blend);
       int worst = 0, worstAt = 0;
       for (int i = 0; i < kWide * kWide * 4; ++i) {
         const int d = std::abs(static_cast<const uint8_t*>(drawn->pixels)[i] - static_cast<const uint8_t*>(byHand->pixels)[i]);
         if (d > worst) worst = d, worstAt = i;
       }
-      EXPECT_LE(worst, 3) << c.name << (blend ? ", blended" : ", copied") << ": pixel " << worstAt / 4 % kWide << ","
+      EXPECT_LE(worst, 3) << c.name << (blend ? ", blended" : ", copied")
+                          << (lanes == SdlTurnedBlit::Lanes::Widest ? ", widest lanes" : ", baseline lanes") << ": pixel " << worstAt / 4 % kWide << ","
                           << worstAt / 4 / kWide << " channel " << worstAt % 4;
     }
   }
