@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,19 +17,26 @@
 
 namespace engine {
 
+class Template;
+
 // Assets by content path (no extension) under one root folder, cached by normalised path and
 // type. One error policy: a missing, unreadable or wrong-type asset yields none and is logged
 // once per path; it is never an empty success. A missing file is an ordinary answer (callers
 // ask for optional assets), so it is logged as information; a file that is there but cannot be
-// read is an error.
+// read is an error. Pictures can be prefetched: decoded on worker threads ahead of the frame
+// that loads them, which then only takes them (or waits for the rest of their decoding); the
+// load reports what is wrong exactly as it would have.
 class ContentStore {
  public:
   // Released pictures up to this many bytes stay decoded, newest first, so the
   // screen a player goes back to does not decode them again.
   static constexpr size_t kKeepReleasedBytes = 24u << 20;
 
-  explicit ContentStore(std::filesystem::path root, size_t keepReleasedBytes = kKeepReleasedBytes)
-      : root_(std::move(root)), keepBytes_(keepReleasedBytes) {}
+  explicit ContentStore(std::filesystem::path root, size_t keepReleasedBytes = kKeepReleasedBytes);
+  // Waits for the decoding under way; what was not begun is dropped.
+  ~ContentStore();
+  ContentStore(const ContentStore&) = delete;
+  ContentStore& operator=(const ContentStore&) = delete;
 
   template <class T>
   std::shared_ptr<T> Load(std::string_view path) {
@@ -41,13 +50,19 @@ class ContentStore {
     if (auto it = cache_.find(cacheKey); it != cache_.end()) return std::static_pointer_cast<T>(it->second);
     if (auto kept = Unkeep(cacheKey)) return std::static_pointer_cast<T>(kept);
     const auto file = root_ / (key + std::string(T::kExtension));
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-      ReportOnce(key + std::string(T::kExtension), "missing asset: " + key + std::string(T::kExtension), LogLevel::Info);
-      return nullptr;
-    }
     std::string error;
-    std::shared_ptr<T> asset = T::LoadFile(file, *this, error);
+    std::shared_ptr<T> asset;
+    if (auto prefetched = TakePrefetched(cacheKey)) {
+      asset = std::static_pointer_cast<T>(prefetched->asset);
+      error = std::move(prefetched->error);
+    } else {
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(file, ec)) {
+        ReportOnce(key + std::string(T::kExtension), "missing asset: " + key + std::string(T::kExtension), LogLevel::Info);
+        return nullptr;
+      }
+      asset = T::LoadFile(file, *this, error);
+    }
     if (!asset) {
       ReportOnce(key + std::string(T::kExtension), error.empty() ? file.string() + ": cannot be loaded" : error);
       return nullptr;
@@ -56,6 +71,32 @@ class ContentStore {
     cache_[cacheKey] = asset;
     return asset;
   }
+
+  // Starts decoding the asset on a worker thread, for a Load in a later frame. Only for types
+  // whose LoadFile uses nothing but the file (kDecodesOnAnyThread). Says nothing and does
+  // nothing for a path that is cached, kept, under way, or names no file: the Load says it.
+  template <class T>
+  void Prefetch(std::string_view path) {
+    static_assert(T::kDecodesOnAnyThread);
+    std::string key;
+    if (!Normalise(path, key)) return;
+    auto cacheKey = std::make_pair(std::type_index(typeid(T)), key);
+    if (cache_.count(cacheKey) || kept_.count(cacheKey) || Prefetching(cacheKey)) return;
+    auto file = root_ / (key + std::string(T::kExtension));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    // Such a LoadFile is given the store but does not touch it.
+    StartPrefetch(std::move(cacheKey), [this, file = std::move(file)] {
+      Decoded done;
+      done.asset = T::LoadFile(file, *this, done.error);
+      return done;
+    });
+  }
+  // Every picture a template's components name (string fields that are content paths of
+  // PNG files), prefetched.
+  void PrefetchPictures(const Template& source);
+  // The prefetched assets not yet loaded (decoded or under way), in order.
+  std::vector<std::string> PrefetchedPaths() const;
 
   bool Exists(std::string_view path, std::string_view extension) const;
   const std::filesystem::path& Root() const { return root_; }
@@ -72,6 +113,10 @@ class ContentStore {
 
  private:
   using Key = std::pair<std::type_index, std::string>;
+  struct Decoded {
+    std::shared_ptr<Asset> asset;
+    std::string error;
+  };
   struct Kept {
     std::shared_ptr<Asset> asset;
     uint64_t released = 0;
@@ -80,6 +125,13 @@ class ContentStore {
   void ReportOnce(const std::string& key, const std::string& message, LogLevel level = LogLevel::Error);
   // A released asset taken back into the cache, or none.
   std::shared_ptr<Asset> Unkeep(const Key& key);
+  struct Prefetches;  // the worker threads and what they decode
+  bool Prefetching(const Key& key) const;
+  void StartPrefetch(Key key, std::function<Decoded()> decode);
+  // The prefetch of the key, waited for and no longer held, or none.
+  std::optional<Decoded> TakePrefetched(const Key& key);
+  // Decoded prefetches never loaded join the kept ones; failed ones are dropped unsaid.
+  void KeepPrefetched();
 
   std::filesystem::path root_;
   std::map<Key, std::shared_ptr<Asset>> cache_;
@@ -88,6 +140,8 @@ class ContentStore {
   size_t keptBytes_ = 0;
   uint64_t releases_ = 0;
   std::set<std::string> reported_;
+  // Last, so that its threads are gone before anything they could reach.
+  std::unique_ptr<Prefetches> prefetches_;
 };
 
 }  // namespace engine

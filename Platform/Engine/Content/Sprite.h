@@ -19,6 +19,7 @@ class ContentStore;
 class Sprite : public Asset {
  public:
   static constexpr std::string_view kExtension = ".png";
+  static constexpr bool kDecodesOnAnyThread = true;  // ContentStore::Prefetch
   static std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file, ContentStore& store, std::string& error);
   // Made in code, for generated pictures and tests; rows top to bottom, straight alpha.
   static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<uint8_t> rgba);

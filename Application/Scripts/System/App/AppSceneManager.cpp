@@ -2,6 +2,7 @@
 
 #include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
 #include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
+#include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/System/App/AppScene/AppScene.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
@@ -32,7 +33,14 @@ void AppSceneManager::Next(SceneType type_, OptionalSceneArgs args_) {
   row->args = std::move(args_);
   m_prevScene = m_nextScene;
   m_nextScene = row;
+  prefetch(*row);
   fadeOut([this] { next(); });
+}
+
+void AppSceneManager::prefetch(const SceneMove& row_) {
+  for (std::string_view prefab : row_.prefabs) {
+    if (auto layout = AppResourceManager::LoadPrefab(prefab)) GetEngine().Content().PrefetchPictures(*layout);
+  }
 }
 
 void AppSceneManager::Add(SceneType type_, std::function<void()> action_) {

@@ -41,6 +41,8 @@ class AppSceneManager : public MonoSingleton<AppSceneManager> {
 
  private:
   std::shared_ptr<SceneMove> getScene(AppSceneType::SceneType type_) const;
+  // Starts decoding the pictures of the screen's templates while the change waits its frames.
+  void prefetch(const SceneMove& row_);
   void fadeOut(std::function<void()> next_);
   void fadeIn(std::function<void()> start_);
   void next();

@@ -1,5 +1,6 @@
 #include "Application/Scripts/System/App/AppSceneType.h"
 
+#include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/System/App/SceneMove.h"
 #include "Platform/Engine/Engine.h"
 
@@ -11,18 +12,20 @@ struct SceneTable {
 
   SceneTable() {
     using T = AppSceneType::SceneType;
-    auto add = [this](T type, bool isLoading) {
+    using Prefab = AppConst::Path::Prefab;
+    auto add = [this](T type, bool isLoading, std::vector<std::string_view> prefabs) {
       auto row = std::make_shared<SceneMove>();
       row->sceneType = type;
       row->isLoading = isLoading;
+      row->prefabs = std::move(prefabs);
       rows[type] = row;
     };
-    add(T::Boot, false);
-    add(T::Common, false);
-    add(T::Title, true);
-    add(T::HowToPlay, true);
-    add(T::Setting, true);
-    add(T::InGame, true);
+    add(T::Boot, false, {});
+    add(T::Common, false, {});
+    add(T::Title, true, {Prefab::Title::Ui});
+    add(T::HowToPlay, true, {Prefab::HowToPlay::Ui});
+    add(T::Setting, true, {Prefab::Setting::Ui, Prefab::Setting::NodeOjisan});
+    add(T::InGame, true, {Prefab::InGame::Main, Prefab::InGame::Ui, Prefab::InGame::NodeOjisan});
   }
 };
 

@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Application/Scripts/System/App/AppFadeManager.h"
 #include "Application/Scripts/System/App/AppSceneType.h"
@@ -23,6 +25,9 @@ class SceneMove {
   engine::Ref<AppScene> appScene;
   OptionalSceneArgs args;
   bool isLoading = false;
+  // The templates (under Prefab/) the screen builds as it loads: their pictures are decoded
+  // on worker threads while the change runs its first frames.
+  std::vector<std::string_view> prefabs;
 
   // Hands the live root its arguments, then hides its scene; nothing without a live root.
   void onFrom();
