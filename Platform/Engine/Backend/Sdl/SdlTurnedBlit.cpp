@@ -56,8 +56,8 @@ void Narrow(float p, float q, float size, float& lo, float& hi) {
 
 // The taps of a sample at (u, v): the two texels across in bytes 0-7, the two below them in
 // bytes 8-15.
-[[gnu::always_inline]] inline U8x16 Tap(const uint8_t* origin, ptrdiff_t stride, int32_t u, int32_t v) {
-  const uint8_t* p = origin + static_cast<ptrdiff_t>(v >> kShift) * stride + static_cast<ptrdiff_t>(u >> kShift) * 4;
+[[gnu::always_inline]] inline U8x16 Tap(const uint8_t* origin, ptrdiff_t stride, int64_t u, int64_t v) {
+  const uint8_t* p = origin + (v >> kShift) * stride + (u >> kShift) * 4;
   uint64_t top, bottom;
   std::memcpy(&top, p, 8);
   std::memcpy(&bottom, p + stride, 8);
@@ -183,11 +183,13 @@ template <bool kBlend, bool kTint>
     const int to = std::min(x1, static_cast<int>(std::ceil(hi)));
     if (from >= to) continue;
     // Half a texel back: bilinear samples sit between texel centres.
-    int32_t u = static_cast<int32_t>(std::lround((pu + toTexel.a * static_cast<float>(from) - 0.5f) * kOne));
-    int32_t v = static_cast<int32_t>(std::lround((pv + toTexel.b * static_cast<float>(from) - 0.5f) * kOne));
+    const int32_t u0 = static_cast<int32_t>(std::lround((pu + toTexel.a * static_cast<float>(from) - 0.5f) * kOne));
+    const int32_t v0 = static_cast<int32_t>(std::lround((pv + toTexel.b * static_cast<float>(from) - 0.5f) * kOne));
     uint8_t* out = pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(from) * 4;
     uint8_t* const end = out + static_cast<size_t>(to - from) * 4;
-    I32x8 uv4{u, v, u + du, v + dv, u + 2 * du, v + 2 * dv, u + 3 * du, v + 3 * dv};
+    // The taps' addresses from 64-bit copies: no widening at every sample.
+    int64_t u = u0, v = v0;
+    I32x8 uv4{u0, v0, u0 + du, v0 + dv, u0 + 2 * du, v0 + 2 * dv, u0 + 3 * du, v0 + 3 * dv};
     for (; out + 16 <= end; u += 4 * du, v += 4 * dv, uv4 += step4, out += 16) {
       const U8x16 p0 = Tap(origin, stride, u, v);
       const U8x16 p1 = Tap(origin, stride, u + du, v + dv);
@@ -196,7 +198,7 @@ template <bool kBlend, bool kTint>
       if (kBlend && Clear(p0 | p1, p2 | p3)) continue;  // clear around the picture
       Four<kBlend, kTint>(p0, p1, p2, p3, uv4, tint16, out);
     }
-    I32x4 uv{u, v, u + du, v + dv};
+    I32x4 uv{uv4[0], uv4[1], uv4[2], uv4[3]};
     for (; out + 8 <= end; u += 2 * du, v += 2 * dv, uv += step, out += 8) {
       const U8x16 p = Tap(origin, stride, u, v);
       const U8x16 q = Tap(origin, stride, u + du, v + dv);
