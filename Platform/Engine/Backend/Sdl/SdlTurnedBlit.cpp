@@ -28,6 +28,9 @@ static_assert(std::endian::native == std::endian::little, "bytes are widened to 
 // A tint channel as a weight of 1..256; 256 leaves the channel as it is.
 uint16_t TintWeight(float v) { return static_cast<uint16_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255) + 1); }
 
+// std::lround for the texel coordinates of a row, without a call into the maths library.
+inline int32_t Round(float x) { return static_cast<int32_t>(x + (x >= 0 ? 0.5f : -0.5f)); }
+
 // The x range [lo, hi) of a row where p + q * x lies in [0, size).
 void Narrow(float p, float q, float size, float& lo, float& hi) {
   if (std::fabs(q) < 1e-12f) {
@@ -159,7 +162,10 @@ template <bool kBlend, bool kTint>
 template <bool kBlend, bool kTint>
 [[gnu::always_inline]] inline void Rows(SDL_Surface& target, const SdlTurnedBlit::Source& source,
                                         const Affine2& toTexel, int x0, int x1, int y0, int y1, U16x4 tint4) {
-  const float sw = static_cast<float>(source.width), sh = static_cast<float>(source.height);
+  // Samples past the visible part's edges take clear texels only: they blend to nothing.
+  const SDL_Rect box = source.trimmed ? source.visible : SDL_Rect{0, 0, source.width, source.height};
+  const float bx = static_cast<float>(box.x), by = static_cast<float>(box.y);
+  const float bw = static_cast<float>(box.w), bh = static_cast<float>(box.h);
   const int32_t du = static_cast<int32_t>(std::lround(toTexel.a * kOne));
   const int32_t dv = static_cast<int32_t>(std::lround(toTexel.b * kOne));
   const I32x4 step{2 * du, 2 * dv, 2 * du, 2 * dv};
@@ -177,14 +183,14 @@ template <bool kBlend, bool kTint>
     const float pv = toTexel.d * cy + toTexel.ty + toTexel.b * 0.5f;
     float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
     // Half a texel past each edge, where the border fades the picture out.
-    Narrow(pu + 0.5f, toTexel.a, sw + 1, lo, hi);
-    Narrow(pv + 0.5f, toTexel.b, sh + 1, lo, hi);
+    Narrow(pu + 0.5f - bx, toTexel.a, bw + 1, lo, hi);
+    Narrow(pv + 0.5f - by, toTexel.b, bh + 1, lo, hi);
     const int from = std::max(x0, static_cast<int>(std::ceil(lo)));
     const int to = std::min(x1, static_cast<int>(std::ceil(hi)));
     if (from >= to) continue;
     // Half a texel back: bilinear samples sit between texel centres.
-    const int32_t u0 = static_cast<int32_t>(std::lround((pu + toTexel.a * static_cast<float>(from) - 0.5f) * kOne));
-    const int32_t v0 = static_cast<int32_t>(std::lround((pv + toTexel.b * static_cast<float>(from) - 0.5f) * kOne));
+    const int32_t u0 = Round((pu + toTexel.a * static_cast<float>(from) - 0.5f) * kOne);
+    const int32_t v0 = Round((pv + toTexel.b * static_cast<float>(from) - 0.5f) * kOne);
     uint8_t* out = pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(from) * 4;
     uint8_t* const end = out + static_cast<size_t>(to - from) * 4;
     // The taps' addresses from 64-bit copies: no widening at every sample.
@@ -243,9 +249,26 @@ void DrawRows(SDL_Surface& target, const SdlTurnedBlit::Source& source, const Af
 
 }  // namespace
 
+SDL_Rect SdlTurnedBlit::Source::Visible(const uint8_t* rgba, int width, int height) {
+  int x0 = width, x1 = 0, y0 = height, y1 = 0;
+  const uint8_t* inside = rgba + Inside(width);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = inside + static_cast<size_t>(y) * Stride(width);
+    for (int x = 0; x < width; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x + 1);
+      y0 = std::min(y0, y);
+      y1 = y + 1;
+    }
+  }
+  return x0 < x1 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
+
 void SdlTurnedBlit::Draw(SDL_Surface& target, const SDL_Rect& clip, const Source& source, const Affine2& toScreen,
                          const Rect& local, Color tint, bool blend, Lanes lanes) {
   if (!source.rgba || source.width <= 0 || source.height <= 0 || local.width <= 0 || local.height <= 0) return;
+  if (source.trimmed && (source.visible.w <= 0 || source.visible.h <= 0)) return;  // nothing but clear texels
   if (toScreen.IsDegenerate()) return;
   const float h = static_cast<float>(target.h);
   // Surface pixel (x, y down) -> screen point -> local point -> texel (u right, v down).

@@ -25,11 +25,16 @@ class SdlTurnedBlit {
     const uint8_t* rgba = nullptr;
     int width = 0;
     int height = 0;
+    // With `trimmed`, every texel outside `visible` is clear: rows skip what lies outside it.
+    bool trimmed = false;
+    SDL_Rect visible{};
     // Bytes of a row, and of the whole buffer, for a picture of `width` x `height` texels.
     static size_t Stride(int width) { return static_cast<size_t>(width + 2 * kBorder) * 4; }
     static size_t Bytes(int width, int height) { return Stride(width) * static_cast<size_t>(height + 2 * kBorder); }
     // Where texel (0, 0) goes in such a buffer.
     static size_t Inside(int width) { return Stride(width) * kBorder + kBorder * 4; }
+    // The rect of texels that are not clear in such a buffer (empty when all are).
+    static SDL_Rect Visible(const uint8_t* rgba, int width, int height);
   };
 
   // The vector lanes the rows are drawn with: the widest this processor has, or the baseline

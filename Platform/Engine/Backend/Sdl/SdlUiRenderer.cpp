@@ -321,10 +321,11 @@ SdlTurnedBlit::Source SdlUiRenderer::TurnedSource(const std::shared_ptr<Sprite>&
                                                           SDL_PIXELFORMAT_RGBA32));
       if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
     }
+    entry.visible = SdlTurnedBlit::Source::Visible(entry.rgba.data(), width, height);
     it = scaled_.insert_or_assign(key, std::move(entry)).first;
   }
   it->second.used = frame_;
-  return {it->second.rgba.data(), width, height};
+  return {it->second.rgba.data(), width, height, true, it->second.visible};
 }
 
 SDL_Texture* SdlUiRenderer::ShownTexture(const std::shared_ptr<Sprite>& sprite, SDL_Texture* original, int width,

@@ -70,6 +70,7 @@ class SdlUiRenderer {
     std::weak_ptr<const Sprite> sprite;
     std::vector<uint8_t> rgba;
     uint64_t used = 0;
+    SDL_Rect visible{};  // of its texels that are not clear
   };
 
   struct ShownCopy {

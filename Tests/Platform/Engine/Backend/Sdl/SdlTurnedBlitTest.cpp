@@ -151,7 +151,23 @@ TEST(SdlTurnedBlit, MatchesTheStraightforwardDrawingAtEveryTurnSizeAndEdge) {
                        static_cast<uint32_t>((x * y * 11) & 0xFF) << 8 | alpha);
     }
   }
-  const Picture picture(13, 9, texels);
+  const Picture patterned(13, 9, texels);
+  // The same with a clear margin, two texels left and top, one right and bottom, drawn from
+  // its visible part alone: its edges must fade as if the rows covered all of it.
+  std::vector<uint32_t> margined = texels;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 13; ++x)
+      if (x < 2 || y < 2 || x > 11 || y > 7) margined[static_cast<size_t>(y * 13 + x)] = 0;
+  const Picture framed(13, 9, margined);
+  SdlTurnedBlit::Source trimmed = framed.Source();
+  trimmed.trimmed = true;
+  trimmed.visible = SdlTurnedBlit::Source::Visible(framed.rgba.data(), 13, 9);
+  EXPECT_EQ(trimmed.visible.x, 2);
+  EXPECT_EQ(trimmed.visible.y, 2);
+  EXPECT_EQ(trimmed.visible.w, 10);
+  EXPECT_EQ(trimmed.visible.h, 6);
+  const std::pair<const Picture*, SdlTurnedBlit::Source> pictures[] = {{&patterned, patterned.Source()},
+                                                                       {&framed, trimmed}};
   constexpr int kWide = 64;
   struct Case {
     const char* name;
@@ -175,31 +191,37 @@ TEST(SdlTurnedBlit, MatchesTheStraightforwardDrawingAtEveryTurnSizeAndEdge) {
       {"cut by a clip", 15, 3, 30, 30, {20, 17, 19, 23}, {1, 1, 1, 1}},
       {"a clip beside the picture", 15, 1, 10, 10, {40, 40, 10, 10}, {1, 1, 1, 1}},
   };
+  const std::pair<bool, SdlTurnedBlit::Lanes> ways[] = {{true, SdlTurnedBlit::Lanes::Widest},
+                                                         {false, SdlTurnedBlit::Lanes::Widest},
+                                                         {true, SdlTurnedBlit::Lanes::Baseline},
+                                                         {false, SdlTurnedBlit::Lanes::Baseline}};
   for (const Case& c : cases) {
-    for (const auto& [blend, lanes] :
-         {std::pair{true, SdlTurnedBlit::Lanes::Widest}, std::pair{false, SdlTurnedBlit::Lanes::Widest},
-          std::pair{true, SdlTurnedBlit::Lanes::Baseline}, std::pair{false, SdlTurnedBlit::Lanes::Baseline}}) {
-      // The picture's centre at (x, y) in screen points, turned about it.
-      const Affine2 map = Affine2::Translate({c.x, c.y}) * Affine2::Rotate(c.degrees) * Affine2::Scale(c.scale, c.scale) *
-                          Affine2::Translate({-6.5f, -4.5f});
-      engine::SdlSurfacePtr drawn(SDL_CreateRGBSurfaceWithFormat(0, kWide, kWide, 32, SDL_PIXELFORMAT_RGBA32));
-      engine::SdlSurfacePtr byHand(SDL_CreateRGBSurfaceWithFormat(0, kWide, kWide, 32, SDL_PIXELFORMAT_RGBA32));
-      // Blended over a pattern; copied into a clear surface, as the renderer's own copies are.
-      for (SDL_Surface* s : {drawn.get(), byHand.get()}) {
-        auto* px = static_cast<uint8_t*>(s->pixels);
-        for (int i = 0; i < kWide * kWide * 4; ++i)
-          px[i] = blend ? static_cast<uint8_t>(i % 4 == 3 ? 200 : (i * 37) % 251) : 0;
+    for (const auto& [picture, source] : pictures) {
+      for (const auto& [blend, lanes] : ways) {
+        // The picture's centre at (x, y) in screen points, turned about it.
+        const Affine2 map = Affine2::Translate({c.x, c.y}) * Affine2::Rotate(c.degrees) *
+                            Affine2::Scale(c.scale, c.scale) * Affine2::Translate({-6.5f, -4.5f});
+        engine::SdlSurfacePtr drawn(SDL_CreateRGBSurfaceWithFormat(0, kWide, kWide, 32, SDL_PIXELFORMAT_RGBA32));
+        engine::SdlSurfacePtr byHand(SDL_CreateRGBSurfaceWithFormat(0, kWide, kWide, 32, SDL_PIXELFORMAT_RGBA32));
+        // Blended over a pattern; copied into a clear surface, as the renderer's own copies are.
+        for (SDL_Surface* s : {drawn.get(), byHand.get()}) {
+          auto* px = static_cast<uint8_t*>(s->pixels);
+          for (int i = 0; i < kWide * kWide * 4; ++i)
+            px[i] = blend ? static_cast<uint8_t>(i % 4 == 3 ? 200 : (i * 37) % 251) : 0;
+        }
+        SdlTurnedBlit::Draw(*drawn, c.clip, source, map, {0, 0, 13, 9}, c.tint, blend, lanes);
+        DrawByHand(*byHand, c.clip, *picture, map, {0, 0, 13, 9}, c.tint, blend);
+        int worst = 0, worstAt = 0;
+        for (int i = 0; i < kWide * kWide * 4; ++i) {
+          const int d =
+              std::abs(static_cast<const uint8_t*>(drawn->pixels)[i] - static_cast<const uint8_t*>(byHand->pixels)[i]);
+          if (d > worst) worst = d, worstAt = i;
+        }
+        EXPECT_LE(worst, 3) << c.name << (picture == &framed ? ", framed" : "") << (blend ? ", blended" : ", copied")
+                            << (lanes == SdlTurnedBlit::Lanes::Widest ? ", widest lanes" : ", baseline lanes")
+                            << ": pixel " << worstAt / 4 % kWide << "," << worstAt / 4 / kWide << " channel "
+                            << worstAt % 4;
       }
-      SdlTurnedBlit::Draw(*drawn, c.clip, picture.Source(), map, {0, 0, 13, 9}, c.tint, blend, lanes);
-      DrawByHand(*byHand, c.clip, picture, map, {0, 0, 13, 9}, c.tint, blend);
-      int worst = 0, worstAt = 0;
-      for (int i = 0; i < kWide * kWide * 4; ++i) {
-        const int d = std::abs(static_cast<const uint8_t*>(drawn->pixels)[i] - static_cast<const uint8_t*>(byHand->pixels)[i]);
-        if (d > worst) worst = d, worstAt = i;
-      }
-      EXPECT_LE(worst, 3) << c.name << (blend ? ", blended" : ", copied")
-                          << (lanes == SdlTurnedBlit::Lanes::Widest ? ", widest lanes" : ", baseline lanes") << ": pixel " << worstAt / 4 % kWide << ","
-                          << worstAt / 4 / kWide << " channel " << worstAt % 4;
     }
   }
 }
