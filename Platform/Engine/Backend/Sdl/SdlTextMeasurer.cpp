@@ -17,11 +17,17 @@ int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size
 float SdlTextMeasurer::LineWidth(std::string_view font, float size, std::string_view line) {
   if (size <= 0 || line.empty()) return 0;
   const int px = PixelSize(size);
+  std::string key;
+  key.reserve(font.size() + line.size() + 8);
+  key.append(font).append(1, '\x1f').append(std::to_string(px)).append(1, '\x1f').append(line);
+  if (auto it = widths_.find(key); it != widths_.end()) return static_cast<float>(it->second) * size / static_cast<float>(px);
   TTF_Font* f = fonts_.Get(font, px);
   if (!f) return 0;
   const std::string text = Utf8::Sanitise(line);
   int w = 0, h = 0;
   if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  if (widths_.size() >= kMaxRememberedLines) widths_.clear();
+  widths_.emplace(std::move(key), w);
   return static_cast<float>(w) * size / static_cast<float>(px);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include "Platform/Engine/Backend/Sdl/SdlFontLibrary.h"
 #include "Platform/Engine/UI/TextMeasurer.h"
 
@@ -9,6 +12,9 @@ namespace engine {
 // the width it is drawn at.
 class SdlTextMeasurer : public TextMeasurer {
  public:
+  // Lines remembered before the memory of widths starts again.
+  static constexpr size_t kMaxRememberedLines = 4096;
+
   explicit SdlTextMeasurer(SdlFontLibrary& fonts) : fonts_(fonts) {}
 
   float LineWidth(std::string_view font, float size, std::string_view line) override;
@@ -17,6 +23,9 @@ class SdlTextMeasurer : public TextMeasurer {
 
  private:
   SdlFontLibrary& fonts_;
+  // Pixel widths by font, pixel size and line: the renderer places every line of every label
+  // each frame, and shaping it again took more than drawing it.
+  std::unordered_map<std::string, int> widths_;
 };
 
 }  // namespace engine

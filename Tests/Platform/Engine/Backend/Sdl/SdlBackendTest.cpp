@@ -1,4 +1,5 @@
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+#include "Platform/Engine/Backend/Sdl/SdlTextMeasurer.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +279,27 @@ TEST(SdlBackend, FreeTypeWidthsAreThoseOfTheDrawnFont) {
   EXPECT_GT(widest, s.e->UI().Measurer().LineWidth("", 40, "ab"));
   EXPECT_FLOAT_EQ(text->PreferredWidth(), widest);
   EXPECT_GE(text->PreferredHeight(), 80);  // two lines of at least one em
+}
+
+// Widths are remembered by font, size and line: asked again, in any order and after the memory
+// started again, each is the width a fresh measurer gives.
+TEST(SdlBackend, RememberedLineWidthsAreThoseMeasuredAfresh) {
+  SdlScene s;
+  engine::TextMeasurer& measurer = s.e->UI().Measurer();
+  engine::SdlFontLibrary fonts;
+  struct Line {
+    float size;
+    const char* text;
+  };
+  const Line lines[] = {{40, "abcdef"}, {41, "abcdef"}, {40.4f, "abcdef"}, {40, "abcdefg"}, {12, "おじさん"}, {13, "おじさん"},
+                        {30, "Zurück"},  {30, "Zur"}};
+  auto fresh = [&fonts](const Line& l) { return engine::SdlTextMeasurer(fonts).LineWidth("", l.size, l.text); };
+  for (int round = 0; round < 2; ++round) {
+    for (const Line& l : lines) EXPECT_FLOAT_EQ(measurer.LineWidth("", l.size, l.text), fresh(l)) << l.text << " at " << l.size;
+  }
+  for (size_t i = 0; i <= engine::SdlTextMeasurer::kMaxRememberedLines; ++i) measurer.LineWidth("", 20, std::to_string(i));
+  for (const Line& l : lines) EXPECT_FLOAT_EQ(measurer.LineWidth("", l.size, l.text), fresh(l)) << l.text << " at " << l.size;
+  EXPECT_GT(fresh(lines[1]), fresh(lines[0]));
 }
 
 TEST(SdlBackend, AMissingFontIsOneErrorAndItsTextDrawsNothing) {
