@@ -72,8 +72,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     backend->sdlUp_ = backend->ttfUp_ = true;
   }
   if (backend->offscreen_ && !backend->OpenOffscreen(error)) return nullptr;
+  // Our own blits draw into the offscreen surface only when the screen is drawn straight into
+  // it; a screen fitted into a window of another size is drawn into a texture first.
+  const bool direct = backend->offscreen_ && !backend->Fitted();
   backend->ui_ = std::make_unique<SdlUiRenderer>(backend->renderer_.get(), backend->fonts_, backend->measurer_,
-                                                 backend->offscreen_ ? backend->surface_.get() : nullptr);
+                                                 direct ? backend->surface_.get() : nullptr);
   backend->lastCounter_ = SDL_GetPerformanceCounter();
   return backend;
 }

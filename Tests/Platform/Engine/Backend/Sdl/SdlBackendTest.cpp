@@ -352,42 +352,48 @@ TEST(SdlBackend, ARectMaskClipsWhatIsDrawnBelowIt) {
   EXPECT_EQ(PixelAt(shot, 320, 912), kBackground);
 }
 
-TEST(SdlBackend, ATurnedPictureIsDrawnTurnedAndClipped) {
-  SdlScene s;
-  ASSERT_TRUE(s.e->LoadScene("UiShot"));
-  // Red and green over blue and white, shown 200 square in a 150 wide viewport, a quarter
-  // turn to the left.
-  std::vector<uint8_t> rgba;
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      const uint32_t c = y < 4 ? (x < 4 ? 0xFF0000 : 0x00FF00) : (x < 4 ? 0x0000FF : 0xFFFFFF);
-      rgba.insert(rgba.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255});
+TEST(SdlBackend, ATurnedPictureIsDrawnTurnedAndClippedInTheScreenOrAWindowFittingIt) {
+  SdlBackend::Options fitted;
+  fitted.windowWidth = 1200;
+  fitted.windowHeight = 700;
+  for (const SdlBackend::Options& options : {SdlBackend::Options{}, fitted}) {
+    SCOPED_TRACE(options.windowWidth > 0 ? "in a wide window" : "in the screen");
+    SdlScene s(options);
+    ASSERT_TRUE(s.e->LoadScene("UiShot"));
+    // Red and green over blue and white, shown 200 square in a 150 wide viewport, a quarter
+    // turn to the left.
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const uint32_t c = y < 4 ? (x < 4 ? 0xFF0000 : 0x00FF00) : (x < 4 ? 0x0000FF : 0xFFFFFF);
+        rgba.insert(rgba.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255});
+      }
     }
+    auto sprite = engine::Sprite::FromPixels(8, 8, std::move(rgba));
+    Object* view = s.e->CreateObject("View", &s.Find("Canvas"));
+    view->Rect().sizeDelta = {150, 200};
+    view->SetAnchoredPosition({-25, -300});
+    view->AddComponent<engine::RectMask>();
+    Object* picture = s.e->CreateObject("Picture", view);
+    picture->Rect().sizeDelta = {200, 200};
+    picture->SetAnchoredPosition({25, 0});
+    picture->SetLocalEulerAngles({0, 0, 90});
+    picture->AddComponent<engine::Image>()->SetSprite(sprite);
+    s.e->Step();
+    const PngFile::Image shot = s.Shot("turned");
+    // The picture's centre is at (320, 868); after the turn its top row runs down its left side.
+    // Samples fall a hair off the texel centres, so channels may differ by a few steps.
+    auto near = [&](int x, int y, uint32_t expected) {
+      const uint32_t got = PixelAt(shot, x, y);
+      for (int shift : {16, 8, 0})
+        if (std::abs(static_cast<int>(got >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 4) return false;
+      return true;
+    };
+    EXPECT_TRUE(near(270, 818, 0x00FF00u));  // was top right
+    EXPECT_TRUE(near(270, 918, 0xFF0000u));  // was top left
+    EXPECT_TRUE(near(360, 918, 0x0000FFu));  // was bottom left, inside the view
+    EXPECT_EQ(PixelAt(shot, 400, 930), kBackground);  // was bottom right, beyond the view
   }
-  auto sprite = engine::Sprite::FromPixels(8, 8, std::move(rgba));
-  Object* view = s.e->CreateObject("View", &s.Find("Canvas"));
-  view->Rect().sizeDelta = {150, 200};
-  view->SetAnchoredPosition({-25, -300});
-  view->AddComponent<engine::RectMask>();
-  Object* picture = s.e->CreateObject("Picture", view);
-  picture->Rect().sizeDelta = {200, 200};
-  picture->SetAnchoredPosition({25, 0});
-  picture->SetLocalEulerAngles({0, 0, 90});
-  picture->AddComponent<engine::Image>()->SetSprite(sprite);
-  s.e->Step();
-  const PngFile::Image shot = s.Shot("turned");
-  // The picture's centre is at (320, 868); after the turn its top row runs down its left side.
-  // Samples fall a hair off the texel centres, so channels may differ by a few steps.
-  auto near = [&](int x, int y, uint32_t expected) {
-    const uint32_t got = PixelAt(shot, x, y);
-    for (int shift : {16, 8, 0})
-      if (std::abs(static_cast<int>(got >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 4) return false;
-    return true;
-  };
-  EXPECT_TRUE(near(270, 818, 0x00FF00u));  // was top right
-  EXPECT_TRUE(near(270, 918, 0xFF0000u));  // was top left
-  EXPECT_TRUE(near(360, 918, 0x0000FFu));  // was bottom left, inside the view
-  EXPECT_EQ(PixelAt(shot, 400, 930), kBackground);  // was bottom right, beyond the view
 }
 
 TEST(SdlBackend, PicturesHeldStillLookTheSameDrawnFromTheirCopies) {
