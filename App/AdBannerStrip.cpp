@@ -4,7 +4,9 @@
 
 #include "Platform/Ads/AdsService.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Math/Vec2.h"
 #include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 #include "Platform/Engine/UI/Image.h"
 
 namespace {

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Math/Vec2.h"
 #include "Platform/Engine/UI/UiSystem.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "Platform/Engine/Device/PrivateFolder.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Object.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/UI/Canvas.h"

@@ -5,13 +5,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/Animation/AnimationGraph.h"
 #include "Platform/Engine/Animation/Animator.h"
+#include "Platform/Engine/Animation/AnimatorSystem.h"
 #include "Platform/Engine/Audio/AudioListener.h"
 #include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Audio/AudioSystem.h"
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/SceneAsset.h"
+#include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/Content/TemplateBuilder.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/MainThreadQueue.h"
+#include "Platform/Engine/Objects/ComponentRegistry.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/Objects/ObjectCloner.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/Scheduler.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 #include "Platform/Engine/ThreadCheck.h"
 #include "Platform/Engine/UI/UiSystem.h"
 
@@ -23,19 +35,25 @@ constexpr const char* kSceneFolder = "Scene/";
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : content_(std::move(settings.contentRoot)),
-      device_(std::move(settings.device)),
-      scheduler_(clock_),
+    : registry_(std::make_unique<ComponentRegistry>()),
+      content_(std::make_unique<ContentStore>(std::move(settings.contentRoot))),
+      device_(std::make_unique<Device>(std::move(settings.device))),
+      scheduler_(std::make_unique<Scheduler>(clock_)),
+      animators_(std::make_unique<AnimatorSystem>()),
+      graphs_(std::make_unique<AnimationGraphSystem>()),
+      audio_(std::make_unique<AudioSystem>()),
+      singletons_(std::make_unique<SingletonRegistry>()),
+      mainThread_(std::make_unique<MainThreadQueue>()),
       backend_(std::move(settings.backend)),
       ui_(std::make_unique<UiSystem>(*this)),
       persistent_(new Scene("DontDestroyOnLoad", true)),
       previous_(gCurrent) {
   gCurrent = this;
-  registry_.Register<Animator>();
-  registry_.Register<AudioListener>();
-  registry_.Register<AudioSource>();
-  UiSystem::RegisterComponents(registry_);
-  if (backend_) audio_.SetOutput(backend_->OpenAudioOutput());
+  registry_->Register<Animator>();
+  registry_->Register<AudioListener>();
+  registry_->Register<AudioSource>();
+  UiSystem::RegisterComponents(*registry_);
+  if (backend_) audio_->SetOutput(backend_->OpenAudioOutput());
 }
 
 Engine::~Engine() {
@@ -47,8 +65,8 @@ Engine::~Engine() {
   FreeDestroyed();
   scenes_.clear();
   freedScenes_.clear();
-  singletons_.ClearShared();
-  audio_.SetOutput(nullptr);  // the device belongs to the backend's library, which goes next
+  singletons_->ClearShared();
+  audio_->SetOutput(nullptr);  // the device belongs to the backend's library, which goes next
   gCurrent = previous_;
 }
 
@@ -58,6 +76,8 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return gCurrent; }
+
+bool Engine::IsMainThread() const { return mainThread_->IsMainThread(); }
 
 // ---- objects -------------------------------------------------------------------------------
 
@@ -252,7 +272,7 @@ Object* Engine::FindByPath(std::string_view path) const {
 // ---- scenes --------------------------------------------------------------------------------
 
 Scene* Engine::BuildScene(std::string_view name, std::string& error) {
-  auto asset = content_.Load<SceneAsset>(std::string(kSceneFolder) + std::string(name));
+  auto asset = content_->Load<SceneAsset>(std::string(kSceneFolder) + std::string(name));
   if (!asset) {
     error = "scene \"" + std::string(name) + "\" cannot be loaded";
     return nullptr;
@@ -290,7 +310,7 @@ AsyncOperation Engine::LoadSceneAsync(std::string_view name) {
   RequireMainThread(*this, "Engine::LoadSceneAsync");
   std::string key;
   if (!ContentStore::Normalise(std::string(kSceneFolder) + std::string(name), key) ||
-      !content_.Exists(key, SceneAsset::kExtension)) {
+      !content_->Exists(key, SceneAsset::kExtension)) {
     // As for any missing asset, an answer rather than a failure: the caller tells what it means.
     std::string error = "no scene named \"" + std::string(name) + "\"";
     Log::Info(error);
@@ -373,7 +393,7 @@ void Engine::CompleteOperations() {
         break;
       }
       case PendingOperation::Kind::ReleaseAssets:
-        content_.ReleaseUnused();
+        content_->ReleaseUnused();
         op.operation.Complete();
         break;
     }
@@ -439,7 +459,7 @@ void Engine::RunFrame(float deltaTime) {
   clock_.time += deltaTime;
   if (backend_) backend_->PollInput(*this);
   ui_->BeginFrame();
-  mainThread_.Drain();
+  mainThread_->Drain();
   CompleteOperations();
   // 2. start
   StartComponents();
@@ -447,12 +467,12 @@ void Engine::RunFrame(float deltaTime) {
   UpdateComponents();
   FreeDestroyed();
   // 4. animation graphs, then routines
-  graphs_.Advance(deltaTime);
-  scheduler_.ResumeDue();
+  graphs_->Advance(deltaTime);
+  scheduler_->ResumeDue();
   FreeDestroyed();
   // 5. self-running animation states, then sound
-  animators_.Advance(deltaTime);
-  audio_.Advance(deltaTime);
+  animators_->Advance(deltaTime);
+  audio_->Advance(deltaTime);
   FreeDestroyed();
   // 6. end-of-frame destroys
   RunPendingDestroys();

@@ -1,35 +1,40 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Animation/AnimationGraph.h"
-#include "Platform/Engine/Animation/AnimatorSystem.h"
-#include "Platform/Engine/Audio/AudioSystem.h"
 #include "Platform/Engine/Backend.h"
 #include "Platform/Engine/Clock.h"
-#include "Platform/Engine/Content/ContentStore.h"
-#include "Platform/Engine/Content/Template.h"
-#include "Platform/Engine/Device/Device.h"
-#include "Platform/Engine/MainThreadQueue.h"
+#include "Platform/Engine/Device/DeviceSettings.h"
 #include "Platform/Engine/Objects/AsyncOperation.h"
-#include "Platform/Engine/Objects/ComponentRegistry.h"
-#include "Platform/Engine/Objects/Object.h"
-#include "Platform/Engine/Objects/Scene.h"
-#include "Platform/Engine/Objects/Scheduler.h"
-#include "Platform/Engine/Objects/SingletonRegistry.h"
+#include "Platform/Engine/Objects/Ref.h"
 
 namespace engine {
 
+class AnimationGraphSystem;
+class AnimatorSystem;
+class AudioSystem;
+class Component;
+class ComponentRegistry;
+class ContentStore;
+class Device;
+class MainThreadQueue;
+class Object;
+class Scene;
+class Scheduler;
+class SingletonRegistry;
+class Template;
 class UiSystem;
 
 struct EngineSettings {
   std::filesystem::path contentRoot = "Content";
-  Device::Settings device;
+  DeviceSettings device;
   std::unique_ptr<Backend> backend;  // none: the caller steps with an explicit frame time
 };
 
@@ -51,6 +56,10 @@ struct EngineSettings {
 //      then mix the playing sounds to the audio output and advance them by the frame time;
 //   6. carry out end-of-frame destroys, then free what was destroyed;
 //   7. lay out and render.
+//
+// The services are held behind pointers so that this header stays light: a caller includes the
+// header of the one it uses (Content/ContentStore.h for Content(), Device/Device.h for
+// GetDevice(), Objects/Object.h for the objects, and so on).
 class Engine {
  public:
   explicit Engine(EngineSettings settings);
@@ -61,18 +70,18 @@ class Engine {
   static Engine& Current();
   static Engine* CurrentOrNull();
 
-  ComponentRegistry& Components() { return registry_; }
-  ContentStore& Content() { return content_; }
-  Device& GetDevice() { return device_; }
-  Scheduler& Routines() { return scheduler_; }
-  AnimatorSystem& Animators() { return animators_; }
-  AnimationGraphSystem& Graphs() { return graphs_; }
-  AudioSystem& Audio() { return audio_; }
-  SingletonRegistry& Singletons() { return singletons_; }
+  ComponentRegistry& Components() { return *registry_; }
+  ContentStore& Content() { return *content_; }
+  Device& GetDevice() { return *device_; }
+  Scheduler& Routines() { return *scheduler_; }
+  AnimatorSystem& Animators() { return *animators_; }
+  AnimationGraphSystem& Graphs() { return *graphs_; }
+  AudioSystem& Audio() { return *audio_; }
+  SingletonRegistry& Singletons() { return *singletons_; }
   // Work posted from any thread runs at the start of the next frame.
-  MainThreadQueue& MainThread() { return mainThread_; }
+  MainThreadQueue& MainThread() { return *mainThread_; }
   // True on the thread that made the engine and steps its frames.
-  bool IsMainThread() const { return mainThread_.IsMainThread(); }
+  bool IsMainThread() const;
   Backend* GetBackend() const { return backend_.get(); }
   // Canvases, layout, hit tests, pointer input and text measurement.
   UiSystem& UI() { return *ui_; }
@@ -168,15 +177,15 @@ class Engine {
   void ReportException(const Component* where, std::string_view hook, std::string_view what);
 
   Clock clock_;
-  ComponentRegistry registry_;
-  ContentStore content_;
-  Device device_;
-  Scheduler scheduler_;
-  AnimatorSystem animators_;
-  AnimationGraphSystem graphs_;
-  AudioSystem audio_;
-  SingletonRegistry singletons_;
-  MainThreadQueue mainThread_;
+  std::unique_ptr<ComponentRegistry> registry_;
+  std::unique_ptr<ContentStore> content_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<AnimatorSystem> animators_;
+  std::unique_ptr<AnimationGraphSystem> graphs_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<SingletonRegistry> singletons_;
+  std::unique_ptr<MainThreadQueue> mainThread_;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<Scene> persistent_;

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
 #include "Platform/Engine/Content/PngFile.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {

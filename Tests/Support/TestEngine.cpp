@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 
 namespace testing_support {
 

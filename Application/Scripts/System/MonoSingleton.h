@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 
 // Base of the application-wide managers: the first instance of T registers itself, is kept
 // across every scene change and runs OnAwake; later instances stay unregistered.

@@ -8,10 +8,11 @@
 
 #include "Platform/Engine/Animation/AnimatorController.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 
 namespace engine {
+
+class FieldTable;
 
 // Plays the states of an animation controller (field "controller": a content path under
 // Animator/) on its object and the objects below it.

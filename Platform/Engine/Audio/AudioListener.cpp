@@ -1,5 +1,6 @@
 #include "Platform/Engine/Audio/AudioListener.h"
 
+#include "Platform/Engine/Audio/AudioSystem.h"
 #include "Platform/Engine/Engine.h"
 
 namespace engine {

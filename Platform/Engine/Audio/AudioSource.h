@@ -7,9 +7,10 @@
 
 #include "Platform/Engine/Audio/AudioClip.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 
 namespace engine {
+
+class FieldTable;
 
 // Plays audio clips on its object. Fields: "clip" (a content path under Audio/), "volume"
 // (0..1), "pitch" (playback speed, >= 0), "loop", "playOnAwake" (play when shown).

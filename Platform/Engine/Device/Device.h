@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Engine/Device/DeviceSettings.h"
 #include "Platform/Engine/Device/LinkOpener.h"
 #include "Platform/Engine/Device/Preferences.h"
 #include "Platform/Engine/Device/SystemLanguage.h"
@@ -19,17 +20,7 @@ class FileWriter;
 // random source, links, version and a forced collection.
 class Device {
  public:
-  struct Settings {
-    int screenWidth = 640;
-    int screenHeight = 1136;
-    std::optional<SystemLanguage> language;        // else from the locale
-    std::optional<std::filesystem::path> dataDir;  // else the XDG data folder
-    std::optional<uint64_t> seed;                  // else seeded from the OS
-    std::unique_ptr<LinkOpener> linkOpener;        // else the system opener
-    std::optional<std::string> version;            // else the build's
-    // Record saves written on a thread of their own (the game); else before Save returns.
-    bool backgroundWrites = false;
-  };
+  using Settings = DeviceSettings;
 
   explicit Device(Settings settings);
 

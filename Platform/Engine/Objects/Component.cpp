@@ -3,6 +3,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Scheduler.h"
 #include "Platform/Engine/ThreadCheck.h"
 
 namespace engine {

@@ -18,6 +18,7 @@
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/Objects/RecordTable.h"
 #include "Platform/Engine/Objects/Ref.h"
+#include "Platform/Engine/UI/RectOffset.h"
 
 // How each kind of field is read from a template's JSON and re-pointed when an object is
 // cloned, and FieldTable::Field built on them. Heavy (the whole JSON library): included only by
@@ -77,6 +78,13 @@ template <>
 struct FieldTraits<Color> {
   static bool Read(Color& out, const nlohmann::json& j, const FieldReader&) { return ReadColor(out, j); }
   static Color Remap(const Color& v, const FieldRemap&) { return v; }
+};
+
+// [left, right, top, bottom], whole numbers.
+template <>
+struct FieldTraits<RectOffset> {
+  static bool Read(RectOffset& out, const nlohmann::json& j, const FieldReader&);
+  static RectOffset Remap(const RectOffset& v, const FieldRemap&) { return v; }
 };
 
 // An object or component reference: the path of an object in the same template; for a

@@ -4,6 +4,8 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/ComponentRegistry.h"
+#include "Platform/Engine/Objects/Scene.h"
 #include "Platform/Engine/ThreadCheck.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/ComponentRegistry.h"
 
 namespace engine {
 

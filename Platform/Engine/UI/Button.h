@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/ThreadCheck.h"
 #include "Platform/Engine/UI/PointerHandler.h"
 #include "Platform/Engine/UI/UiEvent.h"
 
 namespace engine {
+
+class FieldTable;
 
 // Runs its click listeners when a press and a release land on it. A non-interactable button
 // takes the click and does nothing; a disabled one is not there for the pointer at all, so the

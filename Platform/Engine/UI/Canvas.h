@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 
 namespace engine {
+
+class FieldTable;
 
 // The root of a UI tree, drawn over the whole screen. Canvases draw in ascending sort order,
 // then in scene order and sibling order; a later one is on top and is hit first. A canvas

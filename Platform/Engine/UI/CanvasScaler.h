@@ -2,9 +2,10 @@
 
 #include "Platform/Engine/Math/Vec2.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 
 namespace engine {
+
+class FieldTable;
 
 // Sets how many screen pixels one unit of its canvas takes. With ScaleWithScreenSize the
 // canvas is authored at the reference resolution and scaled to match the screen's width (0),

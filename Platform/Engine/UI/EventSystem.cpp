@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/UI/UiSystem.h"

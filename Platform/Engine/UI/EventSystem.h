@@ -3,12 +3,13 @@
 #include <map>
 
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/UI/PointerEventData.h"
 #include "Platform/Engine/UI/PointerHandler.h"
 #include "Platform/Engine/UI/PointerInput.h"
 
 namespace engine {
+
+class FieldTable;
 
 // The event dispatch: it updates before every other component and turns the frame's pointer
 // input into down, up, click and drag events on the objects under the pointer, and a mouse

@@ -3,10 +3,11 @@
 #include "Platform/Engine/Animation/Colorable.h"
 #include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/ThreadCheck.h"
 
 namespace engine {
+
+class FieldTable;
 
 // Base of what a canvas draws over an object's rect: a colour, and whether the pointer can hit
 // it. Hits land on the topmost raycast target; the event then goes to its handlers. Colour

@@ -2,11 +2,12 @@
 
 #include "Platform/Engine/Math/Vec2.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/UI/RectOffset.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace engine {
+
+class FieldTable;
 
 // Places the object's shown children in a grid of equal cells, in child order: from the start
 // corner along the start axis (by default row by row from the upper left). Spacing may be

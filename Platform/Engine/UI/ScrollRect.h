@@ -4,12 +4,13 @@
 
 #include "Platform/Engine/Math/Rect.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/PointerHandler.h"
 #include "Platform/Engine/UI/UiEvent.h"
 
 namespace engine {
+
+class FieldTable;
 
 // A scroll view: dragging moves the content rect inside the viewport (the object itself when
 // no viewport is set, which a RectMask usually clips). After a release the content glides on

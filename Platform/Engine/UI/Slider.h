@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/PointerHandler.h"
 #include "Platform/Engine/UI/UiEvent.h"
 
 namespace engine {
+
+class FieldTable;
 
 // A value between a minimum and a maximum, set by pressing or dragging along the slider. The
 // fill rect's anchors and the handle's follow the value. As the drag target it also passes the

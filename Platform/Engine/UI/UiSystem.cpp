@@ -1,6 +1,9 @@
 #include "Platform/Engine/UI/UiSystem.h"
 
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Math/Vec2.h"
+#include "Platform/Engine/Objects/ComponentRegistry.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasScaler.h"

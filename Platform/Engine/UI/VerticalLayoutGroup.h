@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/UI/RectOffset.h"
 
 namespace engine {
+
+class FieldTable;
 
 class Object;
 

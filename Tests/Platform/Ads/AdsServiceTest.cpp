@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Analytics/AnalyticsService.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 #include "Platform/Share/ShareSheet.h"
 #include "Tests/Support/TestEngine.h"
 

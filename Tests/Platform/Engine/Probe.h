@@ -7,7 +7,17 @@
 
 #include "Platform/Engine/Content/DataAsset.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/ComponentRegistry.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 #include "Tests/Support/Timeline.h"
+
+namespace engine {
+class FieldTable;
+template <class R>
+class RecordTable;
+}  // namespace engine
 
 namespace engine_test {
 

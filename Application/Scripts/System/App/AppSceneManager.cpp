@@ -4,8 +4,11 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/System/App/AppScene/AppScene.h"
+#include "Platform/Engine/Content/ContentStore.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/ComponentRegistry.h"
 
 using SceneType = AppSceneType::SceneType;
 

@@ -3,6 +3,7 @@
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/System/App/SceneMove.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 
 namespace {
 

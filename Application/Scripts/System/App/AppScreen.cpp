@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 
 int32_t AppScreen::DEFAULT_WIDTH() { return IsScreenPortrait() ? 640 : 1136; }
 int32_t AppScreen::DEFAULT_HEIGHT() { return IsScreenPortrait() ? 1136 : 640; }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Random.h"
 

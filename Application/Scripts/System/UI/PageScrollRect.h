@@ -2,8 +2,11 @@
 
 #include <functional>
 
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/UI/ScrollRect.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // A horizontal scroll view of equal pages laid out by a grid on its content: a drag that ends
 // between pages eases onto a page (a short fast drag flicks one page on), and code steps to

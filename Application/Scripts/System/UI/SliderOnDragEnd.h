@@ -3,10 +3,13 @@
 #include <functional>
 
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/PointerHandler.h"
 #include "Platform/Engine/UI/Slider.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // Reports a slider's value once, when a drag on the slider's object ends. Sits on the
 // slider's object, which receives the end of the drag.

@@ -5,8 +5,11 @@
 
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // Base of dialogs: made hidden, shown with the state "In" and hidden with "Out", with all
 // input off while either plays. In's action runs before input comes back; Out's after the

@@ -8,10 +8,13 @@
 
 #include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/ScrollRect.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // A vertical list of many data items over a small pool of item objects: enough rows to cover
 // the view plus four, in one or more columns. As the content scrolls, whole rows of the pool

@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
+
+namespace engine {
+template <class R>
+class RecordTable;
+}  // namespace engine
 
 // A label that formats its own authored text: the text the layout gave it is captured at the
 // first Set and kept as the format; "{0}", "{1}"... take the values' text forms.

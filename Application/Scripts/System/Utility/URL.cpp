@@ -1,5 +1,6 @@
 #include "Application/Scripts/System/Utility/URL.h"
 
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 
 bool URL::Open(std::string_view url_) {

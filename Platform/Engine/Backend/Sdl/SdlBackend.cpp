@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Backend/Sdl/SdlAudioOutput.h"
 #include "Platform/Engine/Content/PngFile.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/UI/UiSystem.h"

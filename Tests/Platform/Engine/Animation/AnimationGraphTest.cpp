@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

@@ -1,9 +1,14 @@
 #include "Platform/Engine/Animation/Animator.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/Animation/AnimatorSystem.h"
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Objects/ComponentRegistry.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Tests/Platform/Engine/TestTint.h"

@@ -5,8 +5,11 @@
 #include <cstring>
 
 #include "Platform/Engine/Audio/AudioListener.h"
+#include "Platform/Engine/Audio/AudioSystem.h"
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Tests/Platform/Engine/WavBuilder.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"

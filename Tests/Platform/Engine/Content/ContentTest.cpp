@@ -6,12 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/DataAsset.h"
 #include "Platform/Engine/Content/PngFile.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Math/Vec3.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Tests/Platform/Engine/Probe.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"

@@ -4,6 +4,8 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/Objects/Scheduler.h"
 #include "Tests/Support/TestEngine.h"
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Objects/Scene.h"
 #include "Tests/Platform/Engine/Probe.h"
 #include "Tests/Support/TestEngine.h"
 

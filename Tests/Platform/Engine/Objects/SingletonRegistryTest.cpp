@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

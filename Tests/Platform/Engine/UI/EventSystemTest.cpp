@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/EventTrigger.h"

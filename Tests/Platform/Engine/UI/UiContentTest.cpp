@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/PngFile.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/LogCapture.h"

@@ -10,6 +10,8 @@
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Application/Scripts/System/App/AppScreen.h"
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
+#include "Platform/Engine/Device/Device.h"
+#include "Platform/Engine/Device/Preferences.h"
 #include "Platform/Engine/Engine.h"
 
 using SceneType = AppSceneType::SceneType;

@@ -6,6 +6,7 @@
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/Data/OjisanDataList.h"
 #include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 
 using Common = AppConst::Path::Prefab::Common;

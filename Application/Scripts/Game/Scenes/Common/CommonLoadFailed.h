@@ -3,9 +3,12 @@
 #include <functional>
 
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Image.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // An overlay that runs one action on a tap and hides itself.
 class CommonLoadFailed : public engine::Component {

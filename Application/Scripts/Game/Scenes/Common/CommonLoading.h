@@ -6,9 +6,12 @@
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Image.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // A full-screen overlay with the selected character, looping "Normal" while it shows.
 class CommonLoading : public engine::Component {

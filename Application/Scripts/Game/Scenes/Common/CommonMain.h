@@ -5,8 +5,11 @@
 
 #include "Application/Scripts/Game/Scenes/Common/CtrlHeader.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // Owner of the shared header; screens set what its back button does.
 class CommonMain : public engine::Component {

@@ -4,9 +4,12 @@
 
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // The shared header: a title or speech line, and the back button.
 class CtrlHeader : public engine::Component {

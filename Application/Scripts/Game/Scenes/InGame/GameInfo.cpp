@@ -9,6 +9,7 @@
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/Data/OjisanRelease.h"
 #include "Application/Scripts/System/Extension/ListExtensions.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "Platform/Engine/Device/Device.h"
+
 void AppCacheManager::OnAwake() {
   savefile::SaveSettings options;
   options.baseDirectory = GetEngine().GetDevice().PersistentDataPath();

@@ -5,6 +5,7 @@
 
 #include "Platform/Analytics/AnalyticsService.h"
 #include "Platform/Analytics/JsonLinesAnalytics.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Log.h"
 
 namespace {

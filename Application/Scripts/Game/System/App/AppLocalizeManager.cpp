@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Log.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Animation/AnimatorController.h"
 #include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Objects/Object.h"

@@ -4,14 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Math/Color.h"
-#include "Platform/Engine/Objects/FieldTable.h"
-#include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/Objects/Ref.h"
-#include "Platform/Engine/UI/Button.h"
-#include "Platform/Engine/UI/Image.h"
-#include "Platform/Engine/UI/Text.h"
+
+namespace engine {
+class Button;
+class Image;
+class Object;
+class Sprite;
+class Text;
+template <class R>
+class RecordTable;
+}  // namespace engine
 
 // A button, its image and its label as the screens drive them. A plain record held by the
 // widget that owns it; the widget's layout fills the three references. The operations check
@@ -25,20 +29,20 @@ class ButtonExt {
   float scaleMax = 1.0f;
   float scaleMin = 0.0f;
 
-  engine::Object* gameObject() const { return &button->Owner(); }
-  bool IsEnable() const { return button->Enabled(); }
+  engine::Object* gameObject() const;
+  bool IsEnable() const;
   // Shows or hides the button's object with everything under it.
-  void SetActive(bool enable) { button->Owner().SetActive(enable); }
-  void Interactable(bool enable) { button->SetInteractable(enable); }
+  void SetActive(bool enable);
+  void Interactable(bool enable);
   // A disabled button takes no clicks; its object stays shown.
-  void Enable(bool enable) { button->SetEnabled(enable); }
+  void Enable(bool enable);
   // Does not fit the text; UpdateScale does.
-  void SetText(std::string str) { text->SetText(std::move(str)); }
-  void AddListener(std::function<void()> action) { button->AddListener(std::move(action)); }
-  void RemoveAllListeners() { button->RemoveAllListeners(); }
-  void SetImage(std::shared_ptr<engine::Sprite> sprite) { buttonImage->SetSprite(std::move(sprite)); }
-  void SetNativeSize() { buttonImage->SetNativeSize(); }
-  void ChangeColorButtonImage(engine::Color color) { buttonImage->SetColor(color); }
+  void SetText(std::string str);
+  void AddListener(std::function<void()> action);
+  void RemoveAllListeners();
+  void SetImage(std::shared_ptr<engine::Sprite> sprite);
+  void SetNativeSize();
+  void ChangeColorButtonImage(engine::Color color);
   // The text-fit rule on the label with this button's bounds.
   void UpdateScale();
 

@@ -2,8 +2,10 @@
 
 #include <system_error>
 
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 #include "Platform/Share/ShareSheet.h"
 
 std::string SocialShare::ShareText() {

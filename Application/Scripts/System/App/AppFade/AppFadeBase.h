@@ -5,8 +5,11 @@
 #include "Application/Scripts/System/App/AppFade/IAppFade.h"
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // A fade object's behaviour: its controller's "In" and "Out" states, each played once.
 class AppFadeBase : public engine::Component, public IAppFade {

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "Platform/Engine/Device/Device.h"
+#include "Platform/Engine/Device/Preferences.h"
 #include "Platform/Engine/Engine.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/Scene.h"
 #include "Platform/Engine/UI/GraphicRaycaster.h"
 
 void AppScene::onFrom(const OptionalSceneArgs& args_) {

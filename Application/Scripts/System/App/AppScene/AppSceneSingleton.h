@@ -2,6 +2,7 @@
 
 #include "Application/Scripts/System/App/AppScene/AppScene.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 
 // Base of the screens' roots: one registered root per class. A new root takes the slot and
 // destroys the previous one at the end of the frame; a root clears the slot only if it holds it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/Device/Device.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/Objects/Object.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

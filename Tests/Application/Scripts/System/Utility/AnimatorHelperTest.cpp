@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Objects/ComponentRegistry.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

@@ -6,8 +6,10 @@
 
 #include "Platform/Engine/Audio/AudioListener.h"
 #include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Audio/AudioSystem.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {

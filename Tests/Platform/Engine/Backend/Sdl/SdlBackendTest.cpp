@@ -9,6 +9,7 @@
 
 #include "Platform/Engine/Content/PngFile.h"
 #include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/UI/Button.h"

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/Text.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::HowToPlay {
 

@@ -2,7 +2,10 @@
 
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::HowToPlay {
 

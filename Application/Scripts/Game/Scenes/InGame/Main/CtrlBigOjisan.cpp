@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Random.h"
 #include "Platform/Engine/Objects/FieldTraits.h"

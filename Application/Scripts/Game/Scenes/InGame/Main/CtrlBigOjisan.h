@@ -8,10 +8,13 @@
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/Objects/Routine.h"
 #include "Platform/Engine/UI/Image.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::InGame::Main {
 

@@ -3,8 +3,11 @@
 #include "Application/Scripts/Game/Scenes/InGame/Main/ButtonCover.h"
 #include "Application/Scripts/Game/Scenes/InGame/Main/CtrlNodes.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::InGame::Main {
 

@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/InGame/Main/CtrlNodes.h"
 
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Random.h"
 #include "Platform/Engine/Objects/FieldTraits.h"

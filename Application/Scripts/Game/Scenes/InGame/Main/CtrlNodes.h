@@ -5,10 +5,13 @@
 
 #include "Application/Scripts/Game/Scenes/InGame/Main/Node.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/Objects/Routine.h"
 #include "Platform/Engine/UI/GridLayoutGroup.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::InGame::Main {
 

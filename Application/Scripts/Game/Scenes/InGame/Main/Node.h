@@ -5,8 +5,11 @@
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::InGame::Main {
 

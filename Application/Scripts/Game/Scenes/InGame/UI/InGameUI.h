@@ -2,8 +2,11 @@
 
 #include "Application/Scripts/Game/Scenes/InGame/UI/CtrlButton.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::InGame::UI {
 

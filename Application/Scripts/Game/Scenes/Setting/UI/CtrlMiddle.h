@@ -2,9 +2,12 @@
 
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlReleasee.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/ScrollRect.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::Setting {
 

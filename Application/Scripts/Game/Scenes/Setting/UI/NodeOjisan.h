@@ -7,10 +7,13 @@
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::Setting {
 

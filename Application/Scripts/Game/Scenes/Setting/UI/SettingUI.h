@@ -3,8 +3,11 @@
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlBottom.h"
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlMiddle.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::Setting {
 

@@ -5,9 +5,12 @@
 #include "Application/Scripts/Game/System/Component/ButtonExt.h"
 #include "Platform/Engine/Audio/AudioClip.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Image.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::Title {
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Button.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::Title {
 

@@ -6,9 +6,12 @@
 
 #include "Application/Scripts/Game/Scenes/Title/UI/ButtonGrid.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::Title {
 

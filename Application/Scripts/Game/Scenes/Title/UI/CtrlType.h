@@ -7,8 +7,11 @@
 #include "Application/Scripts/Game/Scenes/Title/UI/ButtonType.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::Title {
 

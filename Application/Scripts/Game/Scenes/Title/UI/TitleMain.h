@@ -3,10 +3,13 @@
 #include <functional>
 
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/Objects/Routine.h"
 #include "Platform/Engine/UI/Image.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::Title {
 

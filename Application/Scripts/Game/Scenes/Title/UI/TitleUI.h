@@ -6,8 +6,11 @@
 #include "Application/Scripts/Game/Scenes/Title/UI/CtrlGridSize.h"
 #include "Application/Scripts/Game/Scenes/Title/UI/CtrlType.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 namespace Scripts::Game::Scenes::Title {
 

@@ -11,6 +11,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 
 AdsUnitIds::AdsUnitIds()
     : banner{"sim-app-ad-7310428856193020/4182670951", "sim-app-ad-0000000000000000/1000000001",

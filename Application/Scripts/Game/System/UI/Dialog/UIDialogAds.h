@@ -8,10 +8,13 @@
 #include "Application/Scripts/System/UI/UIDialog.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Math/Color.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/Text.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // The yes/no dialog that offers a rewarded ad for a character: his picture, the question and
 // two buttons whose actions the screen sets, read at each click.

@@ -10,6 +10,7 @@
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Application/Scripts/Game/System/Data/OjisanDataList.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Objects/FieldTraits.h"

@@ -9,10 +9,13 @@
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/Game/System/Cache/Local/User.h"
 #include "Application/Scripts/System/UI/UIDialog.h"
-#include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Text.h"
+
+namespace engine {
+class FieldTable;
+}  // namespace engine
 
 // The developer dialog of the title: shows the angry count and the values the older version
 // left in the preference store, adds to the count, releases characters wholesale, toggles the

@@ -14,6 +14,7 @@
 #include "Application/Scripts/Game/System/Cache/LocalCache.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Tests/Support/EnforcedPermissions.h"
 #include "Tests/Support/TestEngine.h"

@@ -9,6 +9,8 @@
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Application/Scripts/System/UI/UIDialog.h"
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
+#include "Platform/Engine/Content/ContentStore.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Tests/Application/Support/TestRoots.h"
 #include "Tests/Support/TestEngine.h"

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Math/Random.h"
 #include "Tests/Application/Scripts/Game/Scenes/InGame/InGameVisit.h"
 
 namespace {

@@ -17,6 +17,8 @@
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
+#include "Platform/Engine/Device/Device.h"
+#include "Platform/Engine/Math/Random.h"
 #include "Tests/Application/Support/WatchingRecorder.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"

@@ -18,6 +18,7 @@
 #include "Application/Scripts/System/App/SceneMove.h"
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Objects/Scene.h"
 #include "Tests/Application/Support/WatchingRecorder.h"
 #include "Tests/Support/TestEngine.h"
 

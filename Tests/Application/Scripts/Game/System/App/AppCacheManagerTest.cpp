@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Platform/SaveFile/SaveCipher.h"
 #include "Tests/Support/TestEngine.h"
 

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/Content/Template.h"
+#include "Platform/Engine/Objects/ComponentRegistry.h"
 #include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/NullReference.h"
+#include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/FixedAdvanceTextMeasurer.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/Text.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 #include "Platform/Share/ShareSheet.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"

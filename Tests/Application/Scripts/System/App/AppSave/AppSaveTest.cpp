@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "Platform/Engine/Device/Device.h"
+#include "Platform/Engine/Device/Preferences.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

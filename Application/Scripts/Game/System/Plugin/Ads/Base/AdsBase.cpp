@@ -4,6 +4,7 @@
 
 #include "Platform/Ads/AdsService.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/Graphic.h"
+#include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/UiSystem.h"
 #include "Tests/Support/TestEngine.h"
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Platform/Ads/AdsService.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/Objects/Scene.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

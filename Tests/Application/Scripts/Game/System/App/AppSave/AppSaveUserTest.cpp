@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Application/Scripts/Game/System/App/AppSave/AppSaveManager.h"
+#include "Platform/Engine/Device/Device.h"
+#include "Platform/Engine/Device/Preferences.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {

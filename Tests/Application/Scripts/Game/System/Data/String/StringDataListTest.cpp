@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Application/Scripts/Game/System/Data/String/SerifDataList.h"
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Tests/Support/TestEngine.h"
 

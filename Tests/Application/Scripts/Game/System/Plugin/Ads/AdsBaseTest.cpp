@@ -16,6 +16,7 @@
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobReward.h"
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsUnitIds.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 #include "Tests/Application/Scripts/Game/System/Plugin/Ads/AdsWrapperFixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobInterstitial.h"
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobReward.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Tests/Application/Scripts/Game/System/Plugin/Ads/AdsWrapperFixture.h"
 
 // The service answers on its own thread while the main loop polls, as a phone's would; these

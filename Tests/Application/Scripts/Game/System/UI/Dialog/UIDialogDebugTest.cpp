@@ -13,6 +13,7 @@
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Tests/Support/TestEngine.h"
 

@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/InGame/Main/Node/Base/NodeBigBase.h"
 
 #include "Application/Scripts/System/App/AppSound/AppSoundVoice.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {

@@ -12,6 +12,7 @@
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/Data/ObasanDataList.h"
 #include "Application/Scripts/Game/System/Data/OjisanDataList.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
