@@ -11,6 +11,7 @@
 #include "Fuzz/FuzzFile.h"
 #include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Animation/AnimatorController.h"
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/DataAsset.h"
 #include "Platform/Engine/Content/SceneAsset.h"
 #include "Platform/Engine/Content/Template.h"
