@@ -44,6 +44,7 @@ void AppSceneManager::prefetch(const SceneMove& row_) {
   for (std::string_view prefab : row_.prefabs) {
     if (auto layout = AppResourceManager::LoadPrefab(prefab)) GetEngine().Content().PrefetchPictures(*layout);
   }
+  if (row_.prefetchMore) row_.prefetchMore();
 }
 
 void AppSceneManager::Add(SceneType type_, std::function<void()> action_) {

@@ -1,5 +1,6 @@
 #include "Application/Scripts/System/App/AppSceneType.h"
 
+#include "Application/Scripts/Game/Scenes/Setting/SettingManager.h"
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/System/App/SceneMove.h"
 #include "Platform/Engine/Engine.h"
@@ -27,6 +28,7 @@ struct SceneTable {
     add(T::HowToPlay, true, {Prefab::HowToPlay::Ui});
     add(T::Setting, true, {Prefab::Setting::Ui, Prefab::Setting::NodeOjisan});
     add(T::InGame, true, {Prefab::InGame::Main, Prefab::InGame::Ui, Prefab::InGame::NodeOjisan});
+    rows[T::Setting]->prefetchMore = Scripts::Game::Scenes::Setting::SettingManager::PrefetchFaces;
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ class SceneMove {
   // The templates (under Prefab/) the screen builds as it loads: their pictures are decoded
   // on worker threads while the change runs its first frames.
   std::vector<std::string_view> prefabs;
+  // Starts decoding the pictures the screen's code loads as it builds, beside its templates'.
+  std::function<void()> prefetchMore;
 
   // Hands the live root its arguments, then hides its scene; nothing without a live root.
   void onFrom();

@@ -53,6 +53,16 @@ CommonLoading* ScreenLoading() {
 
 SettingManager::SettingManager() = default;
 
+void SettingManager::PrefetchFaces() {
+  auto* e = engine::Engine::CurrentOrNull();
+  const auto list = AppResourceManager::LoadAsset<::Game::System::Data::OjisanDataList>(
+      AppConst::Path::ScriptableObject::OjisanDataList);
+  if (!e || !list) return;
+  for (const auto& ojisan : list->OjisanDatas()) {
+    e->Content().Prefetch<engine::Sprite>(AppConst::Path::SpritePath::Ojisan(ojisan->id, ojisan->imageNormal));
+  }
+}
+
 Cache::Local::User& SettingManager::user() {
   auto* cache = AppCacheManager::Instance();
   if (!cache) throw std::logic_error("the collection screen needs the record cache");

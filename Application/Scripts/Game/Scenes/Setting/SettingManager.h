@@ -44,6 +44,8 @@ class SettingManager : public ManagerBase {
   engine::Routine OnAwake() override;
   // Releases the current rewarded ad.
   void OnUnLoad();
+  // Starts decoding the faces the list shows, every listed character's, for a change here.
+  static void PrefetchFaces();
 
   void SetButtonBack();
   void DataSave();
