@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -51,7 +53,8 @@ struct FieldInfo {
 };
 
 // A component class lists its serialised fields once, in its .cpp, which includes
-// FieldTraits.h (where Field is defined); the header only declares
+// FieldTraits.h (the traits Field reads with; without it Field does not compile); the header
+// only declares
 //   static void Fields(engine::FieldTable& t);
 // and the .cpp has
 //   void Button::Fields(FieldTable& t) { t.Field("interactable", &Button::interactable); }
@@ -59,7 +62,18 @@ struct FieldInfo {
 class FieldTable {
  public:
   template <class C, class M>
-  FieldTable& Field(std::string name, M C::*member);
+  FieldTable& Field(std::string name, M C::*member) {
+    static_assert(std::is_base_of_v<Component, C>);
+    fields_.push_back(FieldInfo{
+        std::move(name),
+        [member](Component& c, const nlohmann::json& j, const FieldReader& reader) {
+          return FieldTraits<M>::Read(static_cast<C&>(c).*member, j, reader);
+        },
+        [member](Component& dst, const Component& src, const FieldRemap& remap) {
+          static_cast<C&>(dst).*member = FieldTraits<M>::Remap(static_cast<const C&>(src).*member, remap);
+        }});
+    return *this;
+  }
   const std::vector<FieldInfo>& Fields() const { return fields_; }
 
  private:

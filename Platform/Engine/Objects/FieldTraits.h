@@ -21,8 +21,8 @@
 #include "Platform/Engine/UI/RectOffset.h"
 
 // How each kind of field is read from a template's JSON and re-pointed when an object is
-// cloned, and FieldTable::Field built on them. Heavy (the whole JSON library): included only by
-// the .cpp files that list a class's fields, never by a header.
+// cloned. Heavy (the whole JSON library): included only by the .cpp files that list a class's
+// fields, never by a header.
 
 namespace engine {
 
@@ -185,19 +185,5 @@ struct FieldTraits<R> {
     return out;
   }
 };
-
-template <class C, class M>
-FieldTable& FieldTable::Field(std::string name, M C::*member) {
-  static_assert(std::is_base_of_v<Component, C>);
-  fields_.push_back(FieldInfo{
-      std::move(name),
-      [member](Component& c, const nlohmann::json& j, const FieldReader& reader) {
-        return FieldTraits<M>::Read(static_cast<C&>(c).*member, j, reader);
-      },
-      [member](Component& dst, const Component& src, const FieldRemap& remap) {
-        static_cast<C&>(dst).*member = FieldTraits<M>::Remap(static_cast<const C&>(src).*member, remap);
-      }});
-  return *this;
-}
 
 }  // namespace engine
