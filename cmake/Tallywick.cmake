@@ -1,5 +1,14 @@
 include(GoogleTest)
 
+# Sources that cannot share a unity-build file with their neighbours (a name in an anonymous
+# namespace or a using-declaration that another file of the same target also has); paths from
+# the repository top.
+function(tw_unity_alone)
+  foreach(file ${ARGN})
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 # tw_library(NAME DIRS dir... [EXCLUDE regex] [DEPS lib...])
 # A static library of every .cpp under DIRS; includes are rooted at the repository top.
 function(tw_library name)
