@@ -14,6 +14,8 @@
 #include "Platform/Engine/Content/PngFile.h"
 #include "Tests/Support/TempDir.h"
 
+// Named as well, so that in a unity build its helpers stay apart from other files' ones.
+namespace tallywick_run_test {
 namespace {
 
 struct ProcessResult {
@@ -257,3 +259,4 @@ TEST_F(TallywickRun, TheCollectionScriptChoosesAndUnlocksThroughTheRewardedAdAnd
 }
 
 }  // namespace
+}  // namespace tallywick_run_test

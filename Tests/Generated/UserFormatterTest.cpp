@@ -4,6 +4,8 @@
 
 #include <limits>
 
+// Named as well, so that in a unity build its helpers stay apart from other files' ones.
+namespace user_formatter_test {
 namespace {
 
 using Cache::Local::User;
@@ -162,3 +164,4 @@ TEST(UserFormatterTest, KeyTableMatchesExactBytes) {
 }
 
 }  // namespace
+}  // namespace user_formatter_test

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 // Frame times summed in floating point fall a hair short of a clip's exact length.
-constexpr double kEndTolerance = 1e-5;
+constexpr double kClipEndTolerance = 1e-5;
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
@@ -106,7 +106,7 @@ bool Animator::Advance(float deltaTime) {
       clip->EventsBetween(static_cast<float>(before), static_cast<float>(elapsed_), false, events);
     }
   } else {
-    if (elapsed_ >= length - kEndTolerance) {
+    if (elapsed_ >= length - kClipEndTolerance) {
       elapsed_ = length;
       running_ = false;
     }

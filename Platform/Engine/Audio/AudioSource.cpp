@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // Frame times summed in floating point fall a hair short of a clip's exact length.
-constexpr double kEndTolerance = 1e-5;
+constexpr double kVoiceEndTolerance = 1e-5;
 
 float Clamp(float v, float lo, float hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
 
@@ -115,7 +115,7 @@ bool AudioSource::Advance(float seconds) {
   auto advance = [&](Voice& v, bool loops) {
     const double frames = static_cast<double>(v.clip->Frames());
     v.frame += static_cast<double>(std::max(0.0f, seconds)) * v.clip->Frequency() * pitch;
-    if (v.frame < frames - kEndTolerance * v.clip->Frequency()) return false;
+    if (v.frame < frames - kVoiceEndTolerance * v.clip->Frequency()) return false;
     if (!loops) return true;
     v.frame = std::fmod(v.frame, frames);
     return false;

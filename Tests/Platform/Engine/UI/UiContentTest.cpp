@@ -18,6 +18,8 @@
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
+// Named as well, so that in a unity build its helpers stay apart from other files' ones.
+namespace ui_content_test {
 namespace {
 
 using engine::Object;
@@ -138,3 +140,4 @@ TEST_F(UiContentTest, TemplatesNameTheUiComponentsAndTheirFields) {
 }
 
 }  // namespace
+}  // namespace ui_content_test

@@ -21,7 +21,7 @@ using Scripts::Game::Scenes::Title::TitleUI;
 namespace {
 
 // Runs a copy: the action may replace itself while it runs.
-void Run(const std::function<void()>& action_) {
+void RunCopy(const std::function<void()>& action_) {
   if (auto copy = action_) copy();
 }
 
@@ -62,9 +62,9 @@ AppConst::Language UIDialogDebug::NextLanguage(AppConst::Language language_) {
 
 void UIDialogDebug::OnAwakePrev() { SetLabel(textAppVersion, "ver" + GetEngine().GetDevice().Version()); }
 
-void UIDialogDebug::OnIn() { Run(m_actonOnIn); }
+void UIDialogDebug::OnIn() { RunCopy(m_actonOnIn); }
 
-void UIDialogDebug::OnOut() { Run(m_actonOnOut); }
+void UIDialogDebug::OnOut() { RunCopy(m_actonOnOut); }
 
 void UIDialogDebug::Out() { UIDialog::Out(m_actonOutFinish); }
 
@@ -249,7 +249,7 @@ void UIDialogDebug::SetButtonChangeLanguage() {
   if (!localize) return;
   localize->ChangeLanguage(NextLanguage(localize->CurrentLanguage()));
   SetTitleText();
-  Run(setText);
+  RunCopy(setText);
 }
 
 void UIDialogDebug::Fields(engine::FieldTable& t) {

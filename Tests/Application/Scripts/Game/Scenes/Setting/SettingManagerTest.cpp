@@ -5,6 +5,8 @@
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Tests/Application/Scripts/Game/Scenes/Setting/SettingScreen.h"
 
+// Named as well, so that in a unity build its helpers stay apart from other files' ones.
+namespace setting_manager_test {
 namespace {
 
 using setting_test::Character;
@@ -162,3 +164,4 @@ TEST_F(SettingFlow, EnteringAndLeavingAtOnceSavesTwiceWithTheSelectionUnchanged)
 }
 
 }  // namespace
+}  // namespace setting_manager_test

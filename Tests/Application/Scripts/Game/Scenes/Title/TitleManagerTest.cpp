@@ -22,6 +22,8 @@
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
+// Named as well, so that in a unity build its helpers stay apart from other files' ones.
+namespace title_manager_test {
 namespace {
 
 using Cache::Local::User;
@@ -246,3 +248,4 @@ TEST(TitleManagerText, AGridListShorterThanTheRowLeavesTheLayoutsOwnLabels) {
 }
 
 }  // namespace
+}  // namespace title_manager_test

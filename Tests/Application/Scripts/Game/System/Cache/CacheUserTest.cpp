@@ -17,6 +17,8 @@
 #include "Tests/Support/EnforcedPermissions.h"
 #include "Tests/Support/TempDir.h"
 
+// Named as well, so that in a unity build its helpers stay apart from other files' ones.
+namespace cache_user_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -383,3 +385,4 @@ TEST_F(CacheUserTest, NothingLoggedCarriesThePassword) {
 }
 
 }  // namespace
+}  // namespace cache_user_test

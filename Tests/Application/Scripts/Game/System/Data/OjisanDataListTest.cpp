@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+// Named as well, so that in a unity build its helpers stay apart from other files' ones.
+namespace ojisan_data_list_test {
 namespace {
 
 using Game::System::Data::OjisanData;
@@ -167,3 +169,4 @@ TEST(OjisanDataListTest, ANumberOutOfItsFieldsRangeRefusesTheWholeList) {
 }
 
 }  // namespace
+}  // namespace ojisan_data_list_test

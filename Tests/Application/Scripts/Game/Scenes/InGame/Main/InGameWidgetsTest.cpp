@@ -21,6 +21,8 @@
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
+// Named as well, so that in a unity build its helpers stay apart from other files' ones.
+namespace in_game_widgets_test {
 namespace {
 
 using namespace Scripts::Game::Scenes::InGame;
@@ -293,3 +295,4 @@ TEST_F(InGameWidgetsTest, AnAnimationEventOfTheLargeCharacterPlaysOneOfItsClipsO
 }
 
 }  // namespace
+}  // namespace in_game_widgets_test

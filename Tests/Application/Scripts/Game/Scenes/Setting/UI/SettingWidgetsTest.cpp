@@ -16,9 +16,13 @@
 #include "Platform/Engine/UI/UiSystem.h"
 #include "Tests/Support/TestEngine.h"
 
+// Named as well, so that in a unity build its helpers stay apart from other files' ones.
+namespace setting_widgets_test {
 namespace {
 
 using namespace Scripts::Game::Scenes::Setting;
+// The in-game screen has a NodeOjisan too, which another file may bring in.
+using Scripts::Game::Scenes::Setting::NodeOjisan;
 using testing_support::TestEngine;
 
 // The collection layout and one list node from the real content, on a canvas.
@@ -125,3 +129,4 @@ TEST_F(SettingWidgets, TheNodesMarkerMaskAndConditionShowWhatTheyAreSetTo) {
 }
 
 }  // namespace
+}  // namespace setting_widgets_test

@@ -11,6 +11,8 @@
 #include "Platform/Engine/LogCapture.h"
 #include "Tests/Support/TestEngine.h"
 
+// Named as well, so that in a unity build its helpers stay apart from other files' ones.
+namespace title_ui_test {
 namespace {
 
 using namespace Scripts::Game::Scenes::Title;
@@ -185,3 +187,4 @@ TEST_F(TitleUITest, TheGridCaptionShrinksToItsBoxAndIsNeverEnlarged) {
 }
 
 }  // namespace
+}  // namespace title_ui_test
