@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -12,6 +11,7 @@
 #include "Platform/Engine/Content/PngFile.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Objects/Object.h"
+#include "Tests/App/TallywickProcess.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {
@@ -38,23 +38,6 @@ std::string GameScript(int row, int type) {
   play("game2");
   s += "tap InGame/UICanvas/InGameUi/Buttons/Top\nwait 20\ntap 320 568\nwait 50\nshot back-on-title\n";
   return s;
-}
-
-struct ProcessResult {
-  int status;
-  std::string output;
-};
-
-ProcessResult RunTallywick(const std::string& args) {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TW_TALLYWICK) + "' " + args + " 2>&1";
-  ProcessResult run{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
 }
 
 // The angry count of the record the run saved, read by the game's own cache.
@@ -94,7 +77,7 @@ TEST_P(TallywickGameRun, PlaysTwoGamesFromTheTitleAndBackWithOneAngryPointEach) 
   testing_support::TempDir dir, shots, data;
   const auto script = dir.Path() / "game.txt";
   std::ofstream(script) << GameScript(c.row, c.type);
-  const ProcessResult run = RunTallywick("--offscreen --lang " + std::string(c.lang) + " --script '" + script.string() + "' --shots '" +
+  const app_tests::ProcessResult run = app_tests::RunWithoutDisplay("--offscreen --lang " + std::string(c.lang) + " --script '" + script.string() + "' --shots '" +
                                 shots.Path().string() + "' --data-dir '" + data.Path().string() + "'");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;

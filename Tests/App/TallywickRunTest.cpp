@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
@@ -12,31 +11,15 @@
 #include <unistd.h>
 
 #include "Platform/Engine/Content/PngFile.h"
+#include "Tests/App/TallywickProcess.h"
 #include "Tests/Support/TempDir.h"
 
 // Named as well, so that in a unity build its helpers stay apart from other files' ones.
 namespace tallywick_run_test {
 namespace {
 
-struct ProcessResult {
-  int status;
-  std::string output;
-};
-
-// The executable as scripts/run starts it on a machine without a display.
-// env is a list of NAME=value words or "-u NAME" for the run; before, shell commands ahead of it.
-ProcessResult RunWithoutDisplay(const std::string& args, const std::string& env = "", const std::string& before = "") {
-  const std::string command =
-      before + "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " '" + std::string(TW_TALLYWICK) + "' " + args + " 2>&1";
-  ProcessResult run{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using app_tests::ProcessResult;
+using app_tests::RunWithoutDisplay;
 
 class TallywickRun : public ::testing::Test {
  protected:
