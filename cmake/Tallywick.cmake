@@ -9,6 +9,25 @@ function(tw_unity_alone)
   endforeach()
 endfunction()
 
+# tw_include_root(OUT NAME PATHS path...)
+# A folder in the build tree that mirrors only the given files and folders of the source tree
+# (paths from the repository top, as includes are written), for a target that may see no more:
+# an include of anything else does not compile. OUT names the folder.
+function(tw_include_root out name)
+  cmake_parse_arguments(A "" "" "PATHS" ${ARGN})
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${name})
+  file(REMOVE_RECURSE ${root})
+  foreach(path ${A_PATHS})
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${path})
+      message(FATAL_ERROR "tw_include_root(${name}): no ${path} in the source tree")
+    endif()
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
 # tw_library(NAME DIRS dir... [EXCLUDE regex] [DEPS lib...])
 # A static library of every .cpp under DIRS; includes are rooted at the repository top.
 function(tw_library name)

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "Platform/Engine/Animation/Colorable.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Content/JsonValues.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace engine {

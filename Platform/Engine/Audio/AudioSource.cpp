@@ -5,8 +5,8 @@
 
 #include "Platform/Engine/Audio/AudioSystem.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace engine {

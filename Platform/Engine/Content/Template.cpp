@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Content/JsonFile.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Content/JsonValues.h"
 
 namespace engine {
 

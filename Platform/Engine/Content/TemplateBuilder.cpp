@@ -1,9 +1,11 @@
 #include "Platform/Engine/Content/TemplateBuilder.h"
 
+#include <nlohmann/json.hpp>
+
+#include "Platform/Engine/Content/JsonValues.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Objects/ComponentRegistry.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace engine {
 

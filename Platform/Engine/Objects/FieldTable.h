@@ -26,7 +26,7 @@ class FieldReader {
   virtual ContentStore& Content() const = 0;
   virtual void Error(const std::string& message) const = 0;
   template <class A>
-  std::shared_ptr<A> LoadAsset(std::string_view path) const;  // defined in FieldTraits.h
+  std::shared_ptr<A> LoadAsset(std::string_view path) const;  // defined in Fields/FieldTraits.h
 };
 
 // What a field needs while a live object is cloned: a target inside the copied subtree maps to
@@ -37,11 +37,11 @@ class FieldRemap {
   virtual Tracked* Map(Tracked* original) const = 0;
 };
 
-// How a field's type is read and re-pointed in a copy: FieldTraits.h.
+// How a field's type is read and re-pointed in a copy: Fields/FieldTraits.h.
 template <class T, class = void>
 struct FieldTraits;
 
-// The fields of a plain record held by value inside a component: RecordTable.h.
+// The fields of a plain record held by value inside a component: Fields/RecordTable.h.
 template <class R>
 class RecordTable;
 
@@ -53,7 +53,7 @@ struct FieldInfo {
 };
 
 // A component class lists its serialised fields once, in its .cpp, which includes
-// FieldTraits.h (the traits Field reads with; without it Field does not compile); the header
+// Fields/FieldTraits.h (the traits Field reads with; without it Field does not compile); the header
 // only declares
 //   static void Fields(engine::FieldTable& t);
 // and the .cpp has

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 
 namespace engine {
 

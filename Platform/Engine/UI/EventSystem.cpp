@@ -5,7 +5,7 @@
 
 #include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/UI/UiSystem.h"
 
 namespace engine {

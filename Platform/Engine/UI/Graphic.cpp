@@ -1,6 +1,6 @@
 #include "Platform/Engine/UI/Graphic.h"
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Platform/Engine/Math/RectOffset.h"
 #include "Platform/Engine/Math/Vec2.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/UI/RectOffset.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace engine {

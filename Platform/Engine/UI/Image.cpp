@@ -1,6 +1,6 @@
 #include "Platform/Engine/UI/Image.h"
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace engine {

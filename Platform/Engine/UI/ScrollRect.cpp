@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/UI/UiLayout.h"
 #include "Platform/Engine/UI/UiSystem.h"
 

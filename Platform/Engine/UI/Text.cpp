@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/UI/TextMeasurer.h"
 #include "Platform/Engine/UI/UiSystem.h"
 

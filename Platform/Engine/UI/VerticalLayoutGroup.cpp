@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/GridLayoutGroup.h"
 

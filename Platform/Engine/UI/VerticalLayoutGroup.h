@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Platform/Engine/Math/RectOffset.h"
 #include "Platform/Engine/Objects/Component.h"
-#include "Platform/Engine/UI/RectOffset.h"
 
 namespace engine {
 

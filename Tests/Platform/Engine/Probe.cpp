@@ -1,6 +1,6 @@
 #include "Tests/Platform/Engine/Probe.h"
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 
 namespace engine_test {
 

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/UI/GridLayoutGroup.h"
 
 namespace {

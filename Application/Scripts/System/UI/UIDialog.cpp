@@ -2,7 +2,7 @@
 
 #include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
 
 float UIScrollView::ItemScale() {
   if (m_item && m_itemScale == -1) m_itemScale = m_item->RootSize().y + m_top + m_bottom;

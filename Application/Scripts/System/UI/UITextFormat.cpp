@@ -1,6 +1,6 @@
 #include "Application/Scripts/System/UI/UITextFormat.h"
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 
 std::string UITextFormat::Format(std::string_view format, const std::vector<std::string>& values) {
   std::string out;

@@ -1,6 +1,6 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonLoadFailed.h"
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/EventTrigger.h"
 

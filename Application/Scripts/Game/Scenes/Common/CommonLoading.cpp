@@ -1,7 +1,7 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
 
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 void CommonLoading::SetUp() { Owner().SetActive(false); }

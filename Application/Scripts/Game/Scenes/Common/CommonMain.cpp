@@ -1,6 +1,6 @@
 #include "Application/Scripts/Game/Scenes/Common/CommonMain.h"
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 
 void CommonMain::SetUp() {
   ::CtrlHeader* header = ctrlHeader.Get();

@@ -1,7 +1,7 @@
 #include "Application/Scripts/Game/Scenes/Common/CtrlHeader.h"
 
 #include "Application/Scripts/System/UI/TextFit.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 void CtrlHeader::SetActive(bool flag_) { Owner().SetActive(flag_); }

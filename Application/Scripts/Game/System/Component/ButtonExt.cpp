@@ -2,7 +2,7 @@
 
 #include "Application/Scripts/System/UI/TextFit.h"
 #include "Platform/Engine/Content/Sprite.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Image.h"

@@ -1,7 +1,7 @@
 #include "Application/Scripts/Game/Scenes/HowToPlay/UI/CtrlMiddle.h"
 
 #include "Application/Scripts/System/UI/TextFit.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::HowToPlay {
 

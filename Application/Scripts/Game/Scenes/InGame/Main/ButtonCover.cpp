@@ -1,7 +1,7 @@
 #include "Application/Scripts/Game/Scenes/InGame/Main/ButtonCover.h"
 
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {
 

@@ -4,8 +4,8 @@
 
 #include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Math/Random.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::InGame::Main {
 

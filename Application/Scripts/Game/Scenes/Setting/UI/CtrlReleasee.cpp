@@ -2,7 +2,7 @@
 
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
 #include "Application/Scripts/System/UI/TextFit.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::Setting {
 

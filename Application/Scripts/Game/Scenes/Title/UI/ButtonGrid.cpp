@@ -1,6 +1,6 @@
 #include "Application/Scripts/Game/Scenes/Title/UI/ButtonGrid.h"
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace Scripts::Game::Scenes::Title {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Math/Color.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace Scripts::Game::Scenes::Title {

@@ -1,6 +1,6 @@
 #include "Application/Scripts/Game/Scenes/Title/UI/CtrlButton.h"
 
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::Title {
 

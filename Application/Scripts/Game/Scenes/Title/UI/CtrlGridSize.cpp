@@ -6,8 +6,8 @@
 #include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Application/Scripts/System/UI/TextFit.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::Title {
 

@@ -1,8 +1,8 @@
 #include "Application/Scripts/Game/Scenes/Title/UI/CtrlType.h"
 
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
 
 namespace Scripts::Game::Scenes::Title {
 

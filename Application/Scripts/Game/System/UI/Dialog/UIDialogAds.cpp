@@ -1,7 +1,7 @@
 #include "Application/Scripts/Game/System/UI/Dialog/UIDialogAds.h"
 
 #include "Application/Scripts/System/UI/TextFit.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/Object.h"
 
 namespace {

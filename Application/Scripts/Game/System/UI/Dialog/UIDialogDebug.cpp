@@ -12,8 +12,8 @@
 #include "Application/Scripts/Game/System/Data/OjisanDataList.h"
 #include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
 
 using Cache::Local::User;
 using Scripts::Game::Scenes::Title::TitleUI;

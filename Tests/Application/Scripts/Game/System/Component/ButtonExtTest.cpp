@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Content/Template.h"
+#include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Objects/ComponentRegistry.h"
-#include "Platform/Engine/Objects/FieldTraits.h"
 #include "Platform/Engine/Objects/NullReference.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/FixedAdvanceTextMeasurer.h"

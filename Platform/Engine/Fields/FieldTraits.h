@@ -10,15 +10,16 @@
 
 #include "Platform/Engine/Content/Asset.h"
 #include "Platform/Engine/Content/ContentStore.h"
+#include "Platform/Engine/Content/JsonValues.h"
+#include "Platform/Engine/Fields/RecordTable.h"
 #include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Math/RectOffset.h"
 #include "Platform/Engine/Math/Vec2.h"
 #include "Platform/Engine/Math/Vec3.h"
 #include "Platform/Engine/Objects/Component.h"
 #include "Platform/Engine/Objects/FieldTable.h"
 #include "Platform/Engine/Objects/Object.h"
-#include "Platform/Engine/Objects/RecordTable.h"
 #include "Platform/Engine/Objects/Ref.h"
-#include "Platform/Engine/UI/RectOffset.h"
 
 // How each kind of field is read from a template's JSON and re-pointed when an object is
 // cloned. Heavy (the whole JSON library): included only by the .cpp files that list a class's
@@ -58,11 +59,6 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
   }
   static T Remap(const T& v, const FieldRemap&) { return v; }
 };
-
-bool ReadVec2(Vec2& out, const nlohmann::json& j);
-bool ReadVec3(Vec3& out, const nlohmann::json& j);
-// [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
-bool ReadColor(Color& out, const nlohmann::json& j);
 
 template <>
 struct FieldTraits<Vec2> {

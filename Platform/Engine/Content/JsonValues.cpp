@@ -1,7 +1,11 @@
-#include "Platform/Engine/Objects/FieldTraits.h"
+#include "Platform/Engine/Content/JsonValues.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -42,15 +46,6 @@ bool ReadColor(Color& out, const nlohmann::json& j) {
   }
   if (!Numbers(j, 3, 4)) return false;
   out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
-  return true;
-}
-
-bool FieldTraits<RectOffset>::Read(RectOffset& out, const nlohmann::json& j, const FieldReader&) {
-  if (!j.is_array() || j.size() != 4) return false;
-  for (const auto& e : j) {
-    if (!e.is_number_integer()) return false;
-  }
-  out = {j[0].get<int>(), j[1].get<int>(), j[2].get<int>(), j[3].get<int>()};
   return true;
 }
 
