@@ -42,27 +42,16 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
 
   bool Save(const T& value) override {
     open();
-    bool written = !(Cache() && m_unreadable);
-    if (Cache() && m_unusableInPlace) {
-      keepDamagedAside("still damaged");
-      if (m_unusableInPlace) {
-        engine::Log::Error("cache " + Path() + " not saved: the damaged file there could not be moved aside; "
-                           "the record is kept in memory");
-        written = false;
-      }
-    }
-    if (Cache() && !m_unusableInPlace && !m_unreadable) {
-      JsonWriter writer;
-      Formatter::Serialize(writer, &value);
-      if (auto error = savefile::SaveFile::WriteRaw(writer.Text(), Path(), m_options)) {
-        engine::Log::Error("cache " + Path() + " not saved (" + std::string(savefile::SaveError::Name(error.code)) +
-                           "): " + error.message + "; the record is kept in memory");
-        written = false;
-      }
-    }
-    if (!mData || &*mData != &value) mData = value;
-    setNoBackup();
-    return written;
+    mData = value;
+    return write();
+  }
+
+  // Changes the record in memory and saves it: the one way to change a stored record.
+  // False when the file was not written; the change stays in memory and the next save writes it.
+  template <class Change>
+  bool Update(Change&& change) {
+    std::forward<Change>(change)(Data());
+    return write();
   }
 
   void Delete() override {
@@ -171,6 +160,30 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
       engine::Log::Warning("cache " + path + " restored from an interrupted save");
     }
     adopt(std::move(*leftover.record), path);
+  }
+
+  // Writes the record in memory; false, with a line saying why, when the file was not written.
+  bool write() {
+    bool written = !(Cache() && m_unreadable);
+    if (Cache() && m_unusableInPlace) {
+      keepDamagedAside("still damaged");
+      if (m_unusableInPlace) {
+        engine::Log::Error("cache " + Path() + " not saved: the damaged file there could not be moved aside; "
+                           "the record is kept in memory");
+        written = false;
+      }
+    }
+    if (Cache() && !m_unusableInPlace && !m_unreadable) {
+      JsonWriter writer;
+      Formatter::Serialize(writer, &*mData);
+      if (auto error = savefile::SaveFile::WriteRaw(writer.Text(), Path(), m_options)) {
+        engine::Log::Error("cache " + Path() + " not saved (" + std::string(savefile::SaveError::Name(error.code)) +
+                           "): " + error.message + "; the record is kept in memory");
+        written = false;
+      }
+    }
+    setNoBackup();
+    return written;
   }
 
   void keepDamagedAside(const std::string& reason) {

@@ -17,7 +17,7 @@ namespace {
 std::shared_ptr<engine::Sprite> SelectedFace() {
   auto* cache = AppCacheManager::Instance();
   if (!cache) return nullptr;
-  const int32_t selected = cache->Local().User().Data().SelectedOjisan;
+  const int32_t selected = cache->User().SelectedOjisan;
   auto list = AppResourceManager::LoadAsset<Game::System::Data::OjisanDataList>(AppConst::Path::ScriptableObject::OjisanDataList);
   auto ojisan = list ? list->Get(selected) : nullptr;
   if (!ojisan) return nullptr;

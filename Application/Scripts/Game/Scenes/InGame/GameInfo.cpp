@@ -27,10 +27,10 @@ int32_t Draw(size_t n) { return Rand().Range(0, static_cast<int>(n)); }
 
 }  // namespace
 
-Cache::Local::User& GameInfo::user() {
+const Cache::Local::User& GameInfo::user() {
   auto* cache = AppCacheManager::Instance();
   if (!cache) throw std::logic_error("the game needs the record cache");
-  return cache->Local().User().Data();
+  return cache->User();
 }
 
 GameInfo::GameInfo() {
@@ -183,27 +183,29 @@ std::string GameInfo::GetSerif() {
 
 void GameInfo::Finish() {
   inGameStatus = AppConst::InGameStatus::Finish;
-  AddUserAngryCount();
-  ReleseOjisan();
   SaveUser();
 }
 
-void GameInfo::AddUserAngryCount() {
-  Cache::Local::User& record = user();
+void GameInfo::AddUserAngryCount(Cache::Local::User& record) {
   record.AddAngryCount();
   if (auto* firebase = AppFirebaseManager::Instance()) firebase->LogEventUserAngryCount(record.AngryCount);
 }
 
-void GameInfo::ReleseOjisan() {
+void GameInfo::ReleseOjisan(Cache::Local::User& record) {
   if (!ojisanDataList) return;
-  const std::vector<int32_t> ids = ::Game::System::Data::OjisanRelease::ByCount(user(), *ojisanDataList);
+  const std::vector<int32_t> ids = ::Game::System::Data::OjisanRelease::ByCount(record, *ojisanDataList);
   auto* firebase = AppFirebaseManager::Instance();
   if (!firebase) return;
   for (int32_t id : ids) firebase->LogEventOpenOjisan(ojisanDataList->Get(id)->Name(AppConst::Language::Japanese));
 }
 
 void GameInfo::SaveUser() {
-  if (auto* cache = AppCacheManager::Instance()) cache->Local().User().Save(user());
+  if (auto* cache = AppCacheManager::Instance()) {
+    cache->Update([this](Cache::Local::User& record) {
+      AddUserAngryCount(record);
+      ReleseOjisan(record);
+    });
+  }
 }
 
 }  // namespace Scripts::Game::Scenes::InGame

@@ -64,7 +64,7 @@ class GameInfo {
   std::string GetAudioClipName() const { return nodeBigBase->GetAudioClipName(); }
 
  private:
-  static Cache::Local::User& user();
+  static const Cache::Local::User& user();
 
   AppConst::HitType hitType() const;
   void LotteryObasan();
@@ -74,8 +74,10 @@ class GameInfo {
   std::vector<int32_t> castList() const;
   int32_t selectedOjisanId(const std::vector<int32_t>& cast) const;
   bool listed(int32_t id) const;
-  void AddUserAngryCount();
-  void ReleseOjisan();
+  // The finish's steps on the record; SaveUser runs them as one change and saves the record whole,
+  // whether or not anything was unlocked.
+  void AddUserAngryCount(Cache::Local::User& record);
+  void ReleseOjisan(Cache::Local::User& record);
   void SaveUser();
 
   int32_t tapCount = 0;

@@ -63,10 +63,10 @@ void SettingManager::PrefetchFaces() {
   }
 }
 
-Cache::Local::User& SettingManager::user() {
+const Cache::Local::User& SettingManager::user() {
   auto* cache = AppCacheManager::Instance();
   if (!cache) throw std::logic_error("the collection screen needs the record cache");
-  return cache->Local().User().Data();
+  return cache->User();
 }
 
 void SettingManager::In(std::function<void()>) {
@@ -85,10 +85,9 @@ engine::Routine SettingManager::OnAwake() {
     main->ShowHeader(texts ? &texts->title : nullptr, *this, &SettingManager::SetButtonBack);
   }
 
-  Cache::Local::User& record = user();
-  record.NewFlag = false;
+  const Cache::Local::User& record = user();
   selectedOjisan = record.SelectedOjisan;
-  DataSave();
+  if (auto* cache = AppCacheManager::Instance()) cache->Update([](Cache::Local::User& changed) { changed.NewFlag = false; });
 
   auto* resources = AppResourceManager::Instance();
   engine::Object* layout = resources ? resources->CreatePrefab(AppConst::Path::Prefab::Setting::Ui, CanvasUI()) : nullptr;
@@ -130,9 +129,8 @@ void SettingManager::SetButtonBack() {
 }
 
 void SettingManager::DataSave() {
-  Cache::Local::User& record = user();
-  record.SelectedOjisan = selectedOjisan;
-  if (auto* cache = AppCacheManager::Instance()) cache->Local().User().Save(record);
+  const int32_t selected = selectedOjisan;
+  if (auto* cache = AppCacheManager::Instance()) cache->Update([selected](Cache::Local::User& record) { record.SelectedOjisan = selected; });
 }
 
 void SettingManager::CreateNode(const OjisanData& ojisanData) {
@@ -318,11 +316,14 @@ void SettingManager::AddReward(int32_t id) {
   const auto node = std::find_if(nodeOjisanList.begin(), nodeOjisanList.end(), [id](const engine::Ref<NodeOjisan>& n) {
     return n.Get() && n->OjisanId() == id;
   });
-  Cache::Local::User& record = user();
-  if (!record.ReleaseOjisanList) record.ReleaseOjisanList.emplace();
-  if (!record.IsReleaseOjisan(id)) record.ReleaseOjisanList->push_back(id);
-  LogEvent(id);
-  DataSave();
+  if (auto* cache = AppCacheManager::Instance()) {
+    cache->Update([this, id](Cache::Local::User& record) {
+      if (!record.ReleaseOjisanList) record.ReleaseOjisanList.emplace();
+      if (!record.IsReleaseOjisan(id)) record.ReleaseOjisanList->push_back(id);
+      record.SelectedOjisan = selectedOjisan;
+      LogEvent(id);
+    });
+  }
   if (node != nodeOjisanList.end()) SetNode(**node);
 }
 

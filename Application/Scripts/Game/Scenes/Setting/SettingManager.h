@@ -76,7 +76,7 @@ class SettingManager : public ManagerBase {
 
  private:
   // The record the cache holds, looked up anew so a deleted record is never kept.
-  static Cache::Local::User& user();
+  static const Cache::Local::User& user();
   // Selecting a released node: the choice and the character's voice; nothing is saved.
   void Select(int32_t id);
   // The Yes of an opening for id, and the No; both do nothing while an ad is pending.

@@ -48,10 +48,10 @@ void LogButton(UserButton button) {
 
 }  // namespace
 
-Cache::Local::User& TitleManager::user() {
+const Cache::Local::User& TitleManager::user() {
   auto* cache = AppCacheManager::Instance();
   if (!cache) throw std::logic_error("the title needs the record cache");
-  return cache->Local().User().Data();
+  return cache->User();
 }
 
 void TitleManager::In(std::function<void()>) {
@@ -64,7 +64,7 @@ void TitleManager::OutBack(std::function<void()>) { throw std::logic_error("Titl
 
 engine::Routine TitleManager::OnAwake() {
   if (::CtrlHeader* header = Header()) header->SetActive(false);
-  Cache::Local::User& record = user();
+  const Cache::Local::User& record = user();
   ReleseOjisan();
 
   auto* resources = AppResourceManager::Instance();
@@ -104,10 +104,12 @@ engine::Routine TitleManager::OnAwake() {
 
 void TitleManager::SceneChange(SceneType sceneType) {
   TitleUI& ui = *titleUi;
-  Cache::Local::User& record = user();
-  record.SelectedRow = ui.CtrlGridSize().GridNo();
-  record.SelectedType = ui.CtrlType().TypeNo();
-  DataSave();
+  if (auto* cache = AppCacheManager::Instance()) {
+    cache->Update([&ui](Cache::Local::User& record) {
+      record.SelectedRow = ui.CtrlGridSize().GridNo();
+      record.SelectedType = ui.CtrlType().TypeNo();
+    });
+  }
   SceneArgs args{{std::string(AppConst::SceneArgsName::Rand), std::any(ui.CtrlType().TypeNo() == 1)}};
   if (auto* ads = AppAdsManager::Instance()) ads->AdsMobBannerHide();
   if (auto* sound = AppSoundManager::Instance()) sound->PlayTap();
@@ -115,7 +117,7 @@ void TitleManager::SceneChange(SceneType sceneType) {
 }
 
 void TitleManager::DataSave() {
-  if (auto* cache = AppCacheManager::Instance()) cache->Local().User().Save(user());
+  if (auto* cache = AppCacheManager::Instance()) cache->Update([](Cache::Local::User&) {});
 }
 
 void TitleManager::SetText() {
@@ -168,18 +170,19 @@ void TitleManager::SetButtonAppInfo() {
 void TitleManager::ReleseOjisan() {
   const auto list = OjisanList();
   if (!list) return;
-  Cache::Local::User& record = user();
-  const std::vector<int32_t> diffList = ::Game::System::Data::OjisanRelease::ByCount(record, *list);
-  if (diffList.empty()) return;
-  if (!record.IsDataMigration) CheckDataMigration(*list, diffList);
-  if (auto* firebase = AppFirebaseManager::Instance()) {
-    for (int32_t id : diffList) firebase->LogEventOpenOjisan(list->Get(id)->Name(AppConst::Language::Japanese));
-  }
-  DataSave();
+  auto* cache = AppCacheManager::Instance();
+  if (!cache || ::Game::System::Data::OjisanRelease::Due(user(), *list).empty()) return;
+  cache->Update([&list](Cache::Local::User& record) {
+    const std::vector<int32_t> diffList = ::Game::System::Data::OjisanRelease::ByCount(record, *list);
+    if (!record.IsDataMigration) CheckDataMigration(record, *list, diffList);
+    if (auto* firebase = AppFirebaseManager::Instance()) {
+      for (int32_t id : diffList) firebase->LogEventOpenOjisan(list->Get(id)->Name(AppConst::Language::Japanese));
+    }
+  });
 }
 
-void TitleManager::CheckDataMigration(const OjisanDataList& ojisanDataList, const std::vector<int32_t>& diffList) {
-  Cache::Local::User& record = user();
+void TitleManager::CheckDataMigration(Cache::Local::User& record, const OjisanDataList& ojisanDataList,
+                                      const std::vector<int32_t>& diffList) {
   record.IsDataMigration = true;
   record.NewFlag = std::any_of(diffList.begin(), diffList.end(), [&](int32_t id) {
     auto ojisan = ojisanDataList.Get(id);

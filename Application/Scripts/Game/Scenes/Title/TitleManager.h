@@ -43,7 +43,9 @@ class TitleManager : public ManagerBase {
   // Appends the ids the angry count releases, with the one-time migration rule on the badge,
   // one event per id and one save after them; nothing at all when none is due.
   void ReleseOjisan();
-  void CheckDataMigration(const ::Game::System::Data::OjisanDataList& ojisanDataList, const std::vector<int32_t>& diffList);
+  // The one-time rule on the badge of a record that gets released ids before it has run.
+  static void CheckDataMigration(Cache::Local::User& record, const ::Game::System::Data::OjisanDataList& ojisanDataList,
+                                 const std::vector<int32_t>& diffList);
   void UpdateScale(engine::Text& label);
 
   // The cast-type buttons' images: [the selected character], [three picked characters]. A
@@ -52,7 +54,7 @@ class TitleManager : public ManagerBase {
 
  private:
   // The record the cache holds, looked up anew so a deleted record is never kept.
-  static Cache::Local::User& user();
+  static const Cache::Local::User& user();
 
   engine::Ref<TitleUI> titleUi;
   float scaleMax = 1.0f;

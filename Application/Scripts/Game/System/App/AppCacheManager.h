@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,8 +8,8 @@
 #include "Application/Scripts/Game/System/Cache/LocalCache.h"
 #include "Application/Scripts/System/MonoSingleton.h"
 
-// Holds the record caches and their save settings for the whole run. Screens reach the user
-// record as Instance()->Local().User().Data() and save it with Save on the same cache.
+// Holds the record caches and their save settings for the whole run. Screens read the user
+// record through User() and change it only through Update, which saves it.
 class AppCacheManager : public MonoSingleton<AppCacheManager> {
   ENGINE_COMPONENT(AppCacheManager)
 
@@ -20,6 +21,11 @@ class AppCacheManager : public MonoSingleton<AppCacheManager> {
   static constexpr const char* PasswordVariable = "TALLYWICK_SAVE_PASSWORD";
 
   LocalCache& Local() { return *m_local; }
+  // The user record as it stands, read from its file at the first use.
+  const Cache::Local::User& User() { return m_local->User().Data(); }
+  // Changes the user record in place and saves it. False when the save did not happen: the
+  // cache has logged why, and the change stays in memory for the next save.
+  bool Update(const std::function<void(Cache::Local::User&)>& change) { return m_local->User().Update(change); }
   void Delete() { m_local->Delete(); }
 
  protected:

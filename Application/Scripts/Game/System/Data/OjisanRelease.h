@@ -15,6 +15,8 @@ class OjisanRelease {
   // does not hold yet, and sets the new-character badge. Returns the appended ids; with none
   // the record is left as it was.
   static std::vector<int32_t> ByCount(Cache::Local::User& user, const OjisanDataList& list);
+  // The ids ByCount would append, leaving the record as it is.
+  static std::vector<int32_t> Due(const Cache::Local::User& user, const OjisanDataList& list);
 };
 
 }  // namespace Game::System::Data

@@ -44,10 +44,10 @@ std::string Legacy(std::string_view key_) {
 
 }  // namespace
 
-User& UIDialogDebug::user() {
+const User& UIDialogDebug::user() {
   auto* cache = AppCacheManager::Instance();
   if (!cache) throw std::logic_error("the developer dialog needs the record cache");
-  return cache->Local().User().Data();
+  return cache->User();
 }
 
 AppConst::Language UIDialogDebug::NextLanguage(AppConst::Language language_) {
@@ -123,10 +123,12 @@ void UIDialogDebug::SetTitleText() {
   if (auto* localize = AppLocalizeManager::Instance()) SetLabel(textTitle, localize->StringDataList()->title.debug);
 }
 
-void UIDialogDebug::DataSave() {
-  User& record = user();
-  if (TitleUI* ui = titleUi.Get()) record.SelectedRow = ui->CtrlGridSize().GridNo();
-  AppCacheManager::Instance()->Local().User().Save(record);
+void UIDialogDebug::DataSave(const std::function<void(User&)>& change_) {
+  TitleUI* ui = titleUi.Get();
+  AppCacheManager::Instance()->Update([&](User& record) {
+    change_(record);
+    if (ui) record.SelectedRow = ui->CtrlGridSize().GridNo();
+  });
 }
 
 void UIDialogDebug::SetCryCount(int32_t count_) { SetLabel(textCryCount, "怒られた回数:" + std::to_string(count_)); }
@@ -150,21 +152,18 @@ void UIDialogDebug::SetButtonClose() {
 
 void UIDialogDebug::SetButtonBigObasan() {
   PlayTap();
-  user().IsBigObasan = !user().IsBigObasan;
-  DataSave();
+  DataSave([](User& record) { record.IsBigObasan = !record.IsBigObasan; });
   SetTextBigObasan();
 }
 
 void UIDialogDebug::SetButtonObasan() {
   PlayTap();
-  user().IsObasan = !user().IsObasan;
-  DataSave();
+  DataSave([](User& record) { record.IsObasan = !record.IsObasan; });
   SetTextObasan();
 }
 
 void UIDialogDebug::SetButtonHitFixed() {
-  user().HitFiexd = !user().HitFiexd;
-  DataSave();
+  DataSave([](User& record) { record.HitFiexd = !record.HitFiexd; });
   SetTextHitFixed();
 }
 
@@ -177,41 +176,43 @@ void UIDialogDebug::SetButtonAddCount(int32_t count_) {
 }
 
 void UIDialogDebug::AddCryCount(int32_t count_) {
-  User& record = user();
-  // Stays at the largest count instead of wrapping to a negative one.
-  const int32_t room = std::numeric_limits<int32_t>::max() - record.AngryCount;
-  record.AngryCount = count_ > room ? std::numeric_limits<int32_t>::max() : record.AngryCount + count_;
-  DataSave();
+  DataSave([count_](User& record) {
+    // Stays at the largest count instead of wrapping to a negative one.
+    const int32_t room = std::numeric_limits<int32_t>::max() - record.AngryCount;
+    record.AngryCount = count_ > room ? std::numeric_limits<int32_t>::max() : record.AngryCount + count_;
+  });
 }
 
 void UIDialogDebug::ReleseOjisan() {
   auto list = OjisanList();
   if (!list) return;
-  User& record = user();
+  const User& record = user();
   const std::vector<int32_t> ids =
       list->CanReleaseList(record.AngryCount, record.ReleaseOjisanList.value_or(std::vector<int32_t>{}));
   if (ids.empty()) return;
-  record.NewFlag = true;
-  if (!record.ReleaseOjisanList) record.ReleaseOjisanList.emplace();
-  record.ReleaseOjisanList->insert(record.ReleaseOjisanList->end(), ids.begin(), ids.end());
-  DataSave();
+  DataSave([&ids](User& changed) {
+    changed.NewFlag = true;
+    if (!changed.ReleaseOjisanList) changed.ReleaseOjisanList.emplace();
+    changed.ReleaseOjisanList->insert(changed.ReleaseOjisanList->end(), ids.begin(), ids.end());
+  });
 }
 
 void UIDialogDebug::releaseAll(AppConst::OpenType openType_) {
   auto list = OjisanList();
-  User& record = user();
-  if (!record.ReleaseOjisanList) record.ReleaseOjisanList.emplace();
-  std::vector<int32_t>& released = *record.ReleaseOjisanList;
-  if (list) {
-    for (const auto& ojisan : list->OjisanDatas()) {
-      if (ojisan && ojisan->openType == openType_ && std::find(released.begin(), released.end(), ojisan->id) == released.end()) {
-        released.push_back(ojisan->id);
+  DataSave([&list, openType_](User& record) {
+    if (!record.ReleaseOjisanList) record.ReleaseOjisanList.emplace();
+    std::vector<int32_t>& released = *record.ReleaseOjisanList;
+    if (list) {
+      for (const auto& ojisan : list->OjisanDatas()) {
+        if (ojisan && ojisan->openType == openType_ && std::find(released.begin(), released.end(), ojisan->id) == released.end()) {
+          released.push_back(ojisan->id);
+        }
       }
     }
-  }
-  if (openType_ == AppConst::OpenType::CountAngry) record.NewFlag = true;
+    if (openType_ == AppConst::OpenType::CountAngry) record.NewFlag = true;
+  });
+  const User& record = user();
   if (TitleUI* ui = titleUi.Get()) ui->CtrlType().Init(record.SelectedType, m_getSpriteList(record));
-  DataSave();
 }
 
 void UIDialogDebug::SetButtonRelease() {
@@ -231,7 +232,7 @@ void UIDialogDebug::SetButtonDelete() {
   User fresh;
   fresh.Init();
   cache.Save(fresh);
-  User& record = user();
+  const User& record = user();
   SetCryCount(record.AngryCount);
   SetTextBigObasan();
   SetTextObasan();

@@ -62,8 +62,9 @@ class UIDialogDebug : public UIDialog {
 
  private:
   // The record the cache holds, looked up anew: a delete replaces it.
-  static Cache::Local::User& user();
-  void DataSave();
+  static const Cache::Local::User& user();
+  // Changes the record, takes the title's grid size into it and saves it.
+  void DataSave(const std::function<void(Cache::Local::User&)>& change_);
   void SetCryCount(int32_t count_);
   void SetTextBigObasan();
   void SetTextObasan();

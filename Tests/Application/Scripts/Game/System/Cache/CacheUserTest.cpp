@@ -250,6 +250,33 @@ TEST_F(CacheUserTest, AWriteIntoAReadOnlyFolderKeepsTheFileAndTheChangeAndIsRetr
   EXPECT_EQ(NewRun()->Data().AngryCount, 3);
 }
 
+TEST_F(CacheUserTest, UpdateChangesTheRecordInMemoryAndOnDiskAndSaysWhenTheFileWasNotWritten) {
+  auto cache = NewRun();
+  const User* inMemory = &cache->Data();
+  EXPECT_TRUE(cache->Update([](User& user) { user.AngryCount = 2; }));
+  EXPECT_EQ(&cache->Data(), inMemory);
+  EXPECT_EQ(NewRun()->Data().AngryCount, 2);
+  const auto before = ReadFile(File());
+
+  fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    testing_support::EnforcedPermissions enforced;
+    if (!enforced.Active()) GTEST_SKIP() << "cannot make permissions bind";
+    engine::LogCapture log;
+    EXPECT_FALSE(cache->Update([](User& user) { user.AngryCount += 3; }));
+    EXPECT_EQ(log.Count("not saved"), 1);
+  }
+  fs::permissions(Folder(), fs::perms::owner_all);
+  EXPECT_EQ(ReadFile(File()), before);
+  EXPECT_EQ(cache->Data().AngryCount, 5);
+
+  // The next change writes the one that was kept in memory along with it.
+  EXPECT_TRUE(cache->Update([](User& user) { user.NewFlag = true; }));
+  const User saved = NewRun()->Data();
+  EXPECT_EQ(saved.AngryCount, 5);
+  EXPECT_TRUE(saved.NewFlag);
+}
+
 TEST_F(CacheUserTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
   WriteFile(File(), "garbage");
   fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
