@@ -54,6 +54,35 @@ def row(figure, value, unit, goal, met, frame_share=True):
     rows.append((figure, "%10.3f %-4s" % (value, unit), share, goal, "yes" if met else "NO"))
 
 
+def collection_rows(binary):
+    """The collection on a generated catalogue of 1, 10 and 100 times the real characters, each
+    scale in a process of its own so that its memory figures are its own."""
+    if not os.path.exists(binary):
+        return
+    runs = {}
+    for scale in (1, 10, 100):
+        out = subprocess.run([binary, str(scale)], check=True, capture_output=True, text=True).stdout
+        runs[scale] = json.loads(out)
+    figures = (("later open (tap to shown, wall)", "later_open_ms", "ms", 100),
+               ("  longest frame of a later open", "later_longest_frame_ms", "ms", FRAME_MS),
+               ("  first open (faces decoded)", "first_open_ms", "ms", None),
+               ("  longest frame of the first open", "first_longest_frame_ms", "ms", None),
+               ("  still frame, drawn", "still_frame_drawn_ms", "ms", None),
+               ("  still frame, headless", "still_frame_headless_ms", "ms", 0.5),
+               ("  RSS on the collection", "rss_collection_MiB", "MiB", 150),
+               ("  RSS back on the title", "rss_title_after_MiB", "MiB", None))
+    row("collection: characters at 1x / 10x / 100x", runs[100]["characters"], "",
+        "%d / %d / %d" % (runs[1]["characters"], runs[10]["characters"], runs[100]["characters"]), True, False)
+    for label, key, unit, goal in figures:
+        for scale, run in runs.items():
+            v = run[key]
+            name = "  %-3s %s" % ("%dx" % scale, label.strip())
+            if goal is not None and scale == 100:
+                row(name, v, unit, "< %g %s at 100x" % (round(goal, 1), unit), v < goal, unit == "ms")
+            else:
+                row(name, v, unit, "", True, unit == "ms")
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
     bench = os.path.join(build, "Bench")
@@ -129,6 +158,8 @@ def main():
         row("memory after 1 screen change", one, "MiB", "", True, False)
         row("memory after 1,000 screen changes", many, "MiB", "<= after 1 + 4 MiB", many <= one + 4, False)
         row("  peak", peak, "MiB", "", True, False)
+
+    collection_rows(os.path.join(bench, "collection_bench"))
 
     width = max(len(r[0]) for r in rows)
     print("%-*s  %15s  %6s  %-28s %s" % (width, "figure", "measured", "frame", "goal", "met"))
