@@ -29,8 +29,8 @@ class SaveFile {
   static SaveError ReadFile(const std::filesystem::path& file, size_t limit, std::string& bytes);
 
   static std::filesystem::path FullPath(std::string_view path, const SaveSettings& settings);
-  // The relative path of the temporary file an earlier version's interrupted save may have
-  // left; writes no longer use it.
+  // The relative path "<path>.tmp" that an interrupted save of an earlier version of the game
+  // may have left; writes make their own temporary names (AtomicFile).
   static std::string TempPath(std::string_view path);
 };
 

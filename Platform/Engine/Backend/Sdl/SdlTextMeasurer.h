@@ -24,7 +24,7 @@ class SdlTextMeasurer : public TextMeasurer {
  private:
   SdlFontLibrary& fonts_;
   // Pixel widths by font, pixel size and line: the renderer places every line of every label
-  // each frame, and shaping it again took more than drawing it.
+  // each frame, and shaping it again costs more than drawing it.
   std::unordered_map<std::string, int> widths_;
 };
 
