@@ -48,7 +48,7 @@ void AdBannerStrip::Update() {
   strip->Rect().pivot = {0.5f, y};
   strip->Rect().sizeDelta = {width, banner->size.Height() * kUnitsPerDp};
   strip->SetAnchoredPosition({0, 0});
-  m_label->SetText("Ad banner " + banner->size.ToString());
+  m_label->SetText(m_words.BannerCaption(banner->size));
 }
 
 bool AdBannerStrip::IsShown() const { return m_strip && m_strip->ActiveSelf(); }

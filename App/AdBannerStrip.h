@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "App/AdPlaceholderWords.h"
 #include "Platform/Engine/Objects/Component.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/UI/Text.h"
@@ -11,6 +14,7 @@ class AdBannerStrip : public engine::Component {
 
  public:
   bool IsShown() const;
+  void SetWords(AdPlaceholderWords words_) { m_words = std::move(words_); }
 
  protected:
   void Awake() override;
@@ -19,4 +23,5 @@ class AdBannerStrip : public engine::Component {
  private:
   engine::Ref<engine::Object> m_strip;
   engine::Ref<engine::Text> m_label;
+  AdPlaceholderWords m_words = AdPlaceholderWords::For("en");
 };

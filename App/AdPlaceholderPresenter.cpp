@@ -23,7 +23,7 @@ void AdPlaceholderPresenter::Present(const ads::AdPresentation& presentation, Do
   }
 }
 
-void AdPlaceholderPresenter::Install(engine::Engine& engine, ads::AdsService& service) {
+void AdPlaceholderPresenter::Install(engine::Engine& engine, ads::AdsService& service, const AdPlaceholderWords& words) {
   engine::Object* root = engine.CreateObject("AdsPlaceholder");
   engine.MarkPersistent(root);
   root->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
@@ -32,7 +32,8 @@ void AdPlaceholderPresenter::Install(engine::Engine& engine, ads::AdsService& se
   scaler->SetReferenceResolution({640, 1136});
   scaler->SetMatchWidthOrHeight(0);
   root->AddComponent<engine::GraphicRaycaster>();
-  root->AddComponent<AdBannerStrip>();
+  root->AddComponent<AdBannerStrip>()->SetWords(words);
   auto* screen = root->AddComponent<AdPlaceholderScreen>();
+  screen->SetWords(words);
   service.SetPresenter(std::make_unique<AdPlaceholderPresenter>(screen));
 }

@@ -15,8 +15,9 @@ class AdPlaceholderPresenter : public ads::AdPresenter {
   void Present(const ads::AdPresentation& presentation, Done done) override;
 
   // A persistent canvas over every screen with the placeholder screen and the banner strip,
-  // and the service's presenter set to this one.
-  static void Install(engine::Engine& engine, ads::AdsService& service);
+  // speaking in words, and the service's presenter set to this one.
+  static void Install(engine::Engine& engine, ads::AdsService& service,
+                      const AdPlaceholderWords& words = AdPlaceholderWords::For("en"));
 
  private:
   engine::Ref<AdPlaceholderScreen> screen_;

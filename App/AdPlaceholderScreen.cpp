@@ -31,7 +31,7 @@ void AdPlaceholderScreen::Awake() {
   auto* back = screen->AddComponent<engine::Image>();
   back->SetColor({0.08f, 0.1f, 0.16f, 0.96f});
   m_title = Label(*screen, "Title", {0, 80}, 48, "");
-  Label(*screen, "Hint", {0, -40}, 30, "tap to close");
+  m_hint = Label(*screen, "Hint", {0, -40}, 30, m_words.hint);
   m_unit = Label(*screen, "Unit", {0, -120}, 20, "");
   engine::Ref<AdPlaceholderScreen> self = this;
   screen->AddComponent<engine::Button>()->AddListener([self] {
@@ -44,10 +44,15 @@ void AdPlaceholderScreen::Awake() {
 void AdPlaceholderScreen::Present(const ads::AdPresentation& presentation_, ads::AdPresenter::Done done_) {
   if (m_done) close();
   m_rewarded = presentation_.kind == ads::AdKind::Rewarded;
-  m_title->SetText(m_rewarded ? "Rewarded ad" : "Interstitial ad");
+  m_title->SetText(m_rewarded ? m_words.rewarded : m_words.interstitial);
   m_unit->SetText(presentation_.unitId);
   m_done = std::move(done_);
   m_screen->SetActive(true);
+}
+
+void AdPlaceholderScreen::SetWords(AdPlaceholderWords words_) {
+  m_words = std::move(words_);
+  if (engine::Text* hint = m_hint.Get()) hint->SetText(m_words.hint);
 }
 
 bool AdPlaceholderScreen::IsShown() const { return m_screen && m_screen->ActiveSelf(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/AdPlaceholderWords.h"
 #include "Platform/Ads/AdPresenter.h"
 #include "Platform/Engine/Objects/Component.h"
 #include "Platform/Engine/Objects/Ref.h"
@@ -14,6 +15,7 @@ class AdPlaceholderScreen : public engine::Component {
   // A second ad while one shows replaces it; the first is reported closed.
   void Present(const ads::AdPresentation& presentation_, ads::AdPresenter::Done done_);
   bool IsShown() const;
+  void SetWords(AdPlaceholderWords words_);
 
  protected:
   void Awake() override;
@@ -24,6 +26,8 @@ class AdPlaceholderScreen : public engine::Component {
   engine::Ref<engine::Object> m_screen;
   engine::Ref<engine::Text> m_title;
   engine::Ref<engine::Text> m_unit;
+  engine::Ref<engine::Text> m_hint;
+  AdPlaceholderWords m_words = AdPlaceholderWords::For("en");
   ads::AdPresenter::Done m_done;
   bool m_rewarded = false;
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "App/AdPlaceholderPresenter.h"
@@ -15,6 +16,7 @@
 #include "App/AppOptions.h"
 #include "App/ScriptRunner.h"
 #include "Application/Scripts/Game/GameComponents.h"
+#include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Platform/Ads/AdsService.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
 #include "Platform/Engine/Device/PrivateFolder.h"
@@ -23,6 +25,17 @@
 #include "Platform/Engine/Objects/SingletonRegistry.h"
 
 namespace {
+
+// The language the game chose at start-up, for the stand-in ads to speak.
+std::string_view GameLanguageTag() {
+  const AppLocalizeManager* localize = AppLocalizeManager::Instance();
+  const AppConst::Language language = localize ? localize->CurrentLanguage() : AppLocalizeManager::GetSystemLanguage();
+  switch (language) {
+    case AppConst::Language::Japanese: return "ja";
+    case AppConst::Language::German: return "de";
+    default: return "en";
+  }
+}
 
 // An offscreen run with neither a script nor --frames stops after this many frames.
 constexpr uint64_t kDefaultOffscreenFrames = 60;
@@ -126,7 +139,7 @@ int main(int argc, char** argv) {
   auto& adsService = engine.Singletons().Provide(std::make_shared<ads::AdsService>(engine.MainThread(), adsSettings));
 
   if (!engine.LoadScene("Boot")) return 1;
-  AdPlaceholderPresenter::Install(engine, adsService);
+  AdPlaceholderPresenter::Install(engine, adsService, AdPlaceholderWords::For(GameLanguageTag()));
 
   uint64_t limit = options.frames;
   if (limit == 0 && sdl.Offscreen() && !options.script) limit = kDefaultOffscreenFrames;

@@ -97,4 +97,34 @@ TEST_F(AdPlaceholderTest, ATapOnTheBannerStaysOnItAndReachesNothingUnderIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The stand-ins are ours, so they speak the game's language: the hint and the kind of ad on
+// the screen, and the banner strip's caption.
+TEST(AdPlaceholderWordsTest, TheScreenAndTheStripSpeakTheGamesLanguage) {
+  struct Case {
+    const char* language;
+    const char* hint;
+    const char* interstitial;
+    const char* banner;
+  };
+  for (const Case& c : {Case{"ja", "タップで閉じる", "インタースティシャル広告", "広告バナー アダプティブ 320x50"},
+                        Case{"en", "tap to close", "Interstitial ad", "Ad banner adaptive 320x50"},
+                        Case{"de", "Zum Schließen tippen", "Vollbildwerbung", "Werbebanner adaptiv 320x50"}}) {
+    SCOPED_TRACE(c.language);
+    testing_support::TestEngine e;
+    e->CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    AdPlaceholderPresenter::Install(*e, e.Ads(), AdPlaceholderWords::For(c.language));
+    std::shared_ptr<ads::InterstitialAd> ad;
+    e.Ads().ScriptLoad(AdKind::Interstitial, LoadAnswer::Success().At(Timing::OnCallerStack()));
+    e.Ads().LoadInterstitial("unit", {}, [&](auto a, auto) { ad = std::move(a); });
+    ASSERT_TRUE(ad);
+    ad->Show();
+    auto banner = e.Ads().CreateBanner("unit", ads::AdSize::PortraitAnchoredAdaptive(320), ads::AdPosition::Bottom);
+    banner->Load({});
+    e.Step(2);
+    EXPECT_EQ(e.Find("AdsPlaceholder/AdScreen/Hint").GetComponent<engine::Text>()->GetText(), c.hint);
+    EXPECT_EQ(e.Find("AdsPlaceholder/AdScreen/Title").GetComponent<engine::Text>()->GetText(), c.interstitial);
+    EXPECT_EQ(e.Find("AdsPlaceholder/AdBanner/Label").GetComponent<engine::Text>()->GetText(), c.banner);
+  }
+}
+
 }  // namespace
