@@ -29,7 +29,7 @@ void UseDummyDrivers() {
 }  // namespace
 
 SdlBackend::SdlBackend(const Options& options)
-    : options_(options), fonts_(options.fonts), measurer_(fonts_), offscreen_(options.offscreen) {}
+    : options_(options), fonts_(options.fonts, options.latinFonts), measurer_(fonts_), offscreen_(options.offscreen) {}
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::string& error) {
   if (options.width <= 0 || options.height <= 0) {

@@ -39,7 +39,8 @@ class SdlBackend : public Backend {
     std::string title = "Tallywick";
     // Seconds per offscreen frame: offscreen time is fixed so that runs repeat exactly.
     float offscreenFrameTime = 1.0f / 60.0f;
-    std::vector<std::filesystem::path> fonts = SdlFontLibrary::SystemCandidates();
+    SdlFontLibrary::Search fonts = SdlFontLibrary::JapaneseGothic();
+    SdlFontLibrary::Search latinFonts = SdlFontLibrary::LatinSans();
   };
 
   // nullptr, with the reason, when SDL cannot give what was asked.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Platform/Engine/Backend/Sdl/SdlTextLine.h"
 #include "Platform/Engine/UI/Utf8.h"
 
 namespace engine {
@@ -21,11 +22,9 @@ float SdlTextMeasurer::LineWidth(std::string_view font, float size, std::string_
   key.reserve(font.size() + line.size() + 8);
   key.append(font).append(1, '\x1f').append(std::to_string(px)).append(1, '\x1f').append(line);
   if (auto it = widths_.find(key); it != widths_.end()) return static_cast<float>(it->second) * size / static_cast<float>(px);
-  TTF_Font* f = fonts_.Get(font, px);
-  if (!f) return 0;
-  const std::string text = Utf8::Sanitise(line);
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  const auto runs = fonts_.Runs(font, px, Utf8::Sanitise(line));
+  int w = 0;
+  if (runs.empty() || !SdlTextLine::Width(runs, w)) return 0;
   if (widths_.size() >= kMaxRememberedLines) widths_.clear();
   widths_.emplace(std::move(key), w);
   return static_cast<float>(w) * size / static_cast<float>(px);

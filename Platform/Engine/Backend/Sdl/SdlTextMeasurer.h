@@ -19,7 +19,7 @@ class SdlTextMeasurer : public TextMeasurer {
 
   float LineWidth(std::string_view font, float size, std::string_view line) override;
   float LineHeight(std::string_view font, float size) override;
-  bool HasFont(std::string_view font) override { return fonts_.File(font).has_value(); }
+  bool HasFont(std::string_view font) override { return fonts_.Face(font).has_value(); }
 
  private:
   SdlFontLibrary& fonts_;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Platform/Engine/Backend/Sdl/SdlBlendFill.h"
+#include "Platform/Engine/Backend/Sdl/SdlTextLine.h"
 #include "Platform/Engine/Backend/Sdl/SdlTurnedBlit.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/UI/Image.h"
@@ -164,14 +165,14 @@ void SdlUiRenderer::DrawText(const Text& text, const UiFrame::Item& item) {
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     const std::string key = keyPrefix + std::string(lines[i]);
-    const LineTexture* line = TextureOf(font, key, lines[i]);
+    const LineTexture* line = TextureOf(text.Font(), px, font, key, lines[i]);
     if (!line) continue;
     bool tinted = false;
     SDL_Texture* texture = TintedLineTexture(key, *line, ToSdl(color), tinted);
     const float width = measurer_.LineWidth(text.Font(), fontSize, lines[i]);
     const float left = column == 0 ? r.x : column == 1 ? r.Center().x - width / 2 : r.XMax() - width;
     const float h = static_cast<float>(line->height) * unitsPerPixel;
-    const float lineTop = top - lineHeight * static_cast<float>(i);
+    const float lineTop = top - lineHeight * static_cast<float>(i) + static_cast<float>(line->rise) * unitsPerPixel;
     // A line is rasterised at the nearest whole font size, a few percent off its laid-out
     // size: drawn 1:1 it stays crisp and takes the renderer's fast path.
     Quad(texture, item.toScreen, {left, lineTop - h, static_cast<float>(line->width) * unitsPerPixel, h},
@@ -253,13 +254,14 @@ const SdlUiRenderer::SpriteTexture* SdlUiRenderer::TextureOf(const std::shared_p
   return &entry;
 }
 
-const SdlUiRenderer::LineTexture* SdlUiRenderer::TextureOf(TTF_Font* font, const std::string& key, std::string_view line) {
+const SdlUiRenderer::LineTexture* SdlUiRenderer::TextureOf(std::string_view fontName, int px, TTF_Font* font,
+                                                           const std::string& key, std::string_view line) {
   if (auto it = lines_.find(key); it != lines_.end()) {
     it->second.used = frame_;
     return &it->second;
   }
-  const std::string text = Utf8::Sanitise(line);
-  SdlSurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+  int rise = 0;
+  SdlSurfacePtr surface = SdlTextLine::Render(fonts_.Runs(fontName, px, Utf8::Sanitise(line)), font, rise);
   if (!surface) return nullptr;
   SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) return nullptr;
@@ -267,7 +269,7 @@ const SdlUiRenderer::LineTexture* SdlUiRenderer::TextureOf(TTF_Font* font, const
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   auto& entry = lines_[key];
   const int w = surface->w, h = surface->h;
-  entry = {std::move(texture), std::move(surface), w, h, frame_};
+  entry = {std::move(texture), std::move(surface), w, h, rise, frame_};
   return &entry;
 }
 

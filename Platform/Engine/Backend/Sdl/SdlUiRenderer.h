@@ -50,6 +50,7 @@ class SdlUiRenderer {
     SdlSurfacePtr white;  // the line as rasterised, to tint copies from
     int width = 0;
     int height = 0;
+    int rise = 0;  // pixels its top lies above a line of the label's font
     uint64_t used = 0;
   };
 
@@ -115,7 +116,9 @@ class SdlUiRenderer {
   // still be copied 1:1 (at least a pixel).
   void Quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& local, Color color, float snapShare = 0);
   const SpriteTexture* TextureOf(const std::shared_ptr<Sprite>& sprite);
-  const LineTexture* TextureOf(TTF_Font* font, const std::string& key, std::string_view line);
+  // `font` is the label's font at `px` pixels: it sets the line's height.
+  const LineTexture* TextureOf(std::string_view fontName, int px, TTF_Font* font, const std::string& key,
+                               std::string_view line);
   bool Clip(const UiFrame::Item& item);
   void Evict();
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <climits>
 #include <cmath>
 
 #include "Platform/Engine/Content/PngFile.h"
@@ -282,6 +283,55 @@ TEST(SdlBackend, FreeTypeWidthsAreThoseOfTheDrawnFont) {
   EXPECT_GE(text->PreferredHeight(), 80);  // two lines of at least one em
 }
 
+// The rows and columns of a rect's pixels that differ clearly from the background; an empty
+// rect when none does.
+Rect InkBounds(const PngFile::Image& image, const Rect& r, uint32_t background) {
+  int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+  for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(image.height, static_cast<int>(r.YMax())); ++y) {
+    for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(image.width, static_cast<int>(r.XMax())); ++x) {
+      const uint32_t p = PixelAt(image, x, y);
+      const int d = std::abs(static_cast<int>(p >> 16 & 0xFF) - static_cast<int>(background >> 16 & 0xFF)) +
+                    std::abs(static_cast<int>(p >> 8 & 0xFF) - static_cast<int>(background >> 8 & 0xFF)) +
+                    std::abs(static_cast<int>(p & 0xFF) - static_cast<int>(background & 0xFF));
+      if (d <= 60) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) return {};
+  return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1)};
+}
+
+// English and German dots sit on the baseline, drawn in the Latin font; in a Japanese line the
+// ellipsis keeps the gothic's full-width form at the middle of the line.
+TEST(SdlBackend, LatinDotsSitOnTheBaselineAndJapaneseKeepsItsMiddleDots) {
+  SdlScene s;
+  ASSERT_TRUE(s.e->LoadScene("UiShot"));
+  auto* label = s.Find("Canvas/German").GetComponent<engine::Text>();
+  const float em = static_cast<float>(label->FontSize());
+  auto ink = [&](const char* text, const std::string& shot) {
+    label->SetText(text);
+    s.e->Step();
+    return InkBounds(s.Shot(shot), s.PixelRect(label->Owner()), kBackground);
+  };
+  const Rect letter = ink("n", "letter");
+  ASSERT_GT(letter.height, em / 3);
+  const float baseline = letter.YMax();
+  for (const char* dots : {"…", "...", "Moment mal …"}) {
+    const Rect r = ink(dots, "latin");
+    EXPECT_NEAR(r.YMax(), baseline, 1.5f) << dots;
+  }
+  const Rect dots = ink("…", "latin-dots");
+  EXPECT_LT(dots.height, em / 4);
+  // The right half of "ん…" is the ellipsis.
+  const Rect japanese = ink("ん…", "japanese");
+  ASSERT_GT(japanese.width, em);
+  const Rect right{japanese.Center().x + 2, japanese.y, japanese.width / 2, japanese.height};
+  const Rect middleDots = InkBounds(s.Shot("japanese"), right, kBackground);
+  ASSERT_GT(middleDots.width, 0);
+  EXPECT_LT(middleDots.YMax(), baseline - em / 5);
+  EXPECT_GT(middleDots.y, baseline - em * 0.7f);
+}
+
 // Widths are remembered by font, size and line: asked again, in any order and after the memory
 // started again, each is the width a fresh measurer gives.
 TEST(SdlBackend, RememberedLineWidthsAreThoseMeasuredAfresh) {
@@ -321,7 +371,7 @@ TEST(SdlBackend, AMissingFontIsOneErrorAndItsTextDrawsNothing) {
   {
     // No CJK font installed at all: the picture is still drawn, the texts are not.
     SdlBackend::Options options;
-    options.fonts = {"/nonexistent/font.ttf"};
+    options.fonts = {{}, "", {"/nonexistent/font.ttf"}, ""};
     SdlScene s(options);
     engine::LogCapture log;
     ASSERT_TRUE(s.e->LoadScene("UiShot"));
