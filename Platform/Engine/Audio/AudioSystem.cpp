@@ -55,8 +55,9 @@ void AudioSystem::Advance(float deltaTime) {
     mix_.assign(static_cast<size_t>(frames) * 2, 0.0f);
     if (HasListener()) {
       for (const auto& s : sources_) s->MixInto(mix_, rate);
-      // A NaN passes std::clamp; it must never reach the device.
-      for (float& v : mix_) v = std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+      // A NaN or an infinity passes the limiter; neither may reach the device.
+      for (float& v : mix_) v = std::isfinite(v) ? v : 0.0f;
+      limiter_.Process(mix_, rate);
     }
     if (!mix_.empty()) output_->Submit(mix_);
   }

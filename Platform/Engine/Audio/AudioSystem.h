@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Engine/Audio/AudioLimiter.h"
 #include "Platform/Engine/Audio/AudioOutput.h"
 #include "Platform/Engine/Objects/Ref.h"
 
@@ -12,8 +13,9 @@ class AudioListener;
 class AudioSource;
 
 // The sounds that play. In the animation phase of every frame it mixes them to the output,
-// if there is one and a listener hears them, then moves every play on by the frame time,
-// so the headless clock alone decides when a sound ends.
+// if there is one and a listener hears them, through a limiter that keeps their sum below
+// full scale, then moves every play on by the frame time, so the headless clock alone
+// decides when a sound ends.
 class AudioSystem {
  public:
   AudioSystem() = default;
@@ -39,6 +41,7 @@ class AudioSystem {
   std::vector<Ref<AudioListener>> listeners_;
   std::unique_ptr<AudioOutput> output_;
   std::vector<float> mix_;
+  AudioLimiter limiter_;
   double carry_ = 0;  // output frames owed by earlier frames' rounding
 };
 
