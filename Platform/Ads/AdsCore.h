@@ -25,6 +25,7 @@ class AdsCore : public std::enable_shared_from_this<AdsCore> {
 
   Timing Resolve(const std::optional<Timing>& timing) const { return timing.value_or(settings_.timing); }
   void Deliver(const std::optional<Timing>& timing, std::function<void()> work);
+  int DrainWorker() { return dispatcher_.DrainWorker(); }
 
   void ScriptLoad(AdKind kind, LoadAnswer answer);
   LoadAnswer NextLoad(AdKind kind);

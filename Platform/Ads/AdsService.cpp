@@ -73,5 +73,6 @@ void AdsService::ReportBannerContentClosed() {
 std::vector<AdsService::RequestRecord> AdsService::Requests() const { return core_->Requests(); }
 
 int AdsService::InitializeCount() const { return core_->InitializeCount(); }
+int AdsService::DrainWorker() { return core_->DrainWorker(); }
 
 }  // namespace ads

@@ -85,6 +85,9 @@ class AdsService {
   // The log.
   std::vector<RequestRecord> Requests() const;
   int InitializeCount() const;
+  // Tests: waits until the worker thread has run every answer handed to it so far, and gives
+  // the number of answers it has run in all.
+  int DrainWorker();
 
  private:
   std::shared_ptr<AdsCore> core_;

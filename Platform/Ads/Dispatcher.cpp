@@ -16,9 +16,12 @@ namespace ads {
 struct Dispatcher::Worker : std::enable_shared_from_this<Worker> {
   std::mutex mutex;
   std::condition_variable wake;
+  std::condition_variable idle;
   std::deque<std::function<void()>> work;
   std::thread thread;
   bool stopped = false;
+  bool running = false;
+  int ran = 0;
 
   void Push(std::function<void()> w) {
     {
@@ -37,6 +40,7 @@ struct Dispatcher::Worker : std::enable_shared_from_this<Worker> {
       if (stopped) return;
       auto w = std::move(work.front());
       work.pop_front();
+      running = true;
       lock.unlock();
       try {
         w();
@@ -47,6 +51,9 @@ struct Dispatcher::Worker : std::enable_shared_from_this<Worker> {
       }
       w = nullptr;  // what the answer held goes on this thread, outside the lock
       lock.lock();
+      running = false;
+      ++ran;
+      idle.notify_all();
     }
   }
 };
@@ -73,6 +80,12 @@ void Dispatcher::Deliver(const Timing& timing, std::function<void()> work) {
       }
       return;
   }
+}
+
+int Dispatcher::DrainWorker() {
+  std::unique_lock lock(worker_->mutex);
+  worker_->idle.wait(lock, [this] { return worker_->stopped || (worker_->work.empty() && !worker_->running); });
+  return worker_->ran;
 }
 
 void Dispatcher::Hop(std::weak_ptr<Worker> worker, engine::MainThreadQueue& queue, int frames, bool toWorker,
@@ -105,6 +118,7 @@ void Dispatcher::Shutdown() {
     thread = std::move(worker_->thread);
   }
   worker_->wake.notify_all();
+  worker_->idle.notify_all();
   if (thread.joinable()) {
     if (thread.get_id() == std::this_thread::get_id()) {
       thread.detach();  // shut down from one of its own answers: it returns once that ends

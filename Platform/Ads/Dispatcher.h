@@ -19,6 +19,10 @@ class Dispatcher {
   Dispatcher& operator=(const Dispatcher&) = delete;
 
   void Deliver(const Timing& timing, std::function<void()> work);
+  // Waits until the worker has run everything handed to it so far (answers still hopping over
+  // frames on the main loop are not its yet); the number of answers it has run in all. Not
+  // from inside an answer on the worker.
+  int DrainWorker();
   // Stops and joins the worker, dropping what it had not run yet. Call it on the main loop.
   void Shutdown();
 

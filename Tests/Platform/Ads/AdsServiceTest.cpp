@@ -53,7 +53,8 @@ TEST(AdsServiceTest, AnEngineGoingDownWithWorkerAnswersInFlightEndsCleanly) {
   }
   const int seen = answered->load();
   EXPECT_LE(seen, 50);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // The teardown joined the worker, and every answer it had not run went with it.
+  EXPECT_EQ(answered.use_count(), 1) << "no answer is left to run once the engine is gone";
   EXPECT_EQ(answered->load(), seen) << "no answer runs once the engine is gone";
 }
 

@@ -119,14 +119,13 @@ TEST_F(WorkerThreadTest, AWorkerAnswerDueAfterFramesWaitsForThem) {
     answered = true;
   });
   banner->Load({});
+  const int before = service->DrainWorker();
   Frame();
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_FALSE(answered) << "one frame is not two";
+  EXPECT_EQ(service->DrainWorker(), before) << "one frame is not two: the worker has run nothing";
+  EXPECT_FALSE(answered);
   Frame();
-  ASSERT_TRUE(WaitFor([&] {
-    (void)service->Banner();
-    return answered.load();
-  }));
+  EXPECT_EQ(service->DrainWorker(), before + 1);
+  EXPECT_TRUE(answered);
   EXPECT_TRUE(offMain);
   EXPECT_TRUE(service->Banner()->loaded);
 }
@@ -139,7 +138,8 @@ TEST_F(WorkerThreadTest, DestroyingTheServiceStopsTheWorkerMidStream) {
   service.reset();
   const int seen = answers->load();
   EXPECT_LE(seen, 200);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // The worker is joined, and every answer it had not run went with it: none is left to run.
+  EXPECT_EQ(answers.use_count(), 1);
   Frame(2);
   EXPECT_EQ(answers->load(), seen) << "nothing more after the service is gone";
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -75,8 +74,9 @@ TEST(LogTest, ASinkWaitingForALockHeldByAnotherLoggingThreadDoesNotBlockThatThre
 TEST(LogTest, SwappingTheSinkWaitsForALineInFlightOnAnotherThread) {
   // A capture going away swaps its sink out: it must not be called after that returns.
   Seen seen;
-  std::atomic<bool> inSink = false, release = false, swapped = false;
+  std::atomic<bool> inSink = false, release = false, swapped = false, nextInPlace = false;
   Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view text) {
+    if (text != "in flight") return;
     inSink = true;
     WaitFor(release);
     seen.Add(text);
@@ -84,16 +84,21 @@ TEST(LogTest, SwappingTheSinkWaitsForALineInFlightOnAnotherThread) {
   std::thread worker([] { Log::Info("in flight"); });
   WaitFor(inSink);
   std::thread swapper([&] {
-    Log::SetSink(std::move(previous));
+    Log::SetSink([&](LogLevel, std::string_view text) {
+      if (text == "probe") nextInPlace = true;
+    });
+    seen.Add("swapped");
     swapped = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // Lines reach the next sink once the swap has begun; it cannot end while the line is in flight.
+  while (!nextInPlace) Log::Info("probe");
   EXPECT_FALSE(swapped);
   release = true;
   worker.join();
   swapper.join();
   EXPECT_TRUE(swapped);
-  EXPECT_EQ(seen.Get(), (Lines{"in flight"}));
+  EXPECT_EQ(seen.Get(), (Lines{"in flight", "swapped"}));
+  Log::SetSink(std::move(previous));
 }
 
 }  // namespace
