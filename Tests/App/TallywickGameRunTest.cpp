@@ -77,8 +77,8 @@ TEST_P(TallywickGameRun, PlaysTwoGamesFromTheTitleAndBackWithOneAngryPointEach) 
   testing_support::TempDir dir, shots, data;
   const auto script = dir.Path() / "game.txt";
   std::ofstream(script) << GameScript(c.row, c.type);
-  const app_tests::ProcessResult run = app_tests::RunWithoutDisplay("--offscreen --lang " + std::string(c.lang) + " --script '" + script.string() + "' --shots '" +
-                                shots.Path().string() + "' --data-dir '" + data.Path().string() + "'");
+  const app_tests::ProcessResult run = app_tests::RunWithoutDisplay(
+      {"--offscreen", "--lang", c.lang, "--script", script.string(), "--shots", shots.Path().string(), "--data-dir", data.Path().string()});
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
   std::map<std::string, engine::PngFile::Image> shot;

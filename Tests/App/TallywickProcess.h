@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace app_tests {
 
@@ -9,8 +12,15 @@ struct ProcessResult {
   std::string output;  // stdout and stderr together
 };
 
-// The executable as scripts/run starts it on a machine without a display.
-// env is a list of NAME=value words or "-u NAME" for the run; before, shell commands ahead of it.
-ProcessResult RunWithoutDisplay(const std::string& args, const std::string& env = "", const std::string& before = "");
+// What the run's environment and limits differ in from this process's.
+struct RunSettings {
+  std::vector<std::string> unset;                           // variables taken out
+  std::vector<std::pair<std::string, std::string>> set;    // variables given, name and value
+  std::optional<unsigned long> fileSizeLimit;              // bytes any file may grow to (RLIMIT_FSIZE)
+};
+
+// The executable as scripts/run starts it on a machine without a display: no DISPLAY, no
+// WAYLAND_DISPLAY. The arguments go to it as they are; no shell reads them.
+ProcessResult RunWithoutDisplay(const std::vector<std::string>& args, const RunSettings& settings = {});
 
 }  // namespace app_tests

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <map>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "Platform/Engine/Content/PngFile.h"
@@ -23,13 +25,19 @@ using app_tests::RunWithoutDisplay;
 
 class TallywickRun : public ::testing::Test {
  protected:
-  std::string Dirs() { return "--shots '" + shots.Path().string() + "' --data-dir '" + data.Path().string() + "'"; }
+  // The arguments, with the shot and data folders of the test after them.
+  std::vector<std::string> WithDirs(std::vector<std::string> args) {
+    for (const auto& word : {std::string("--shots"), shots.Path().string(), std::string("--data-dir"), data.Path().string()}) {
+      args.push_back(word);
+    }
+    return args;
+  }
   testing_support::TempDir shots;
   testing_support::TempDir data;
 };
 
 TEST_F(TallywickRun, WithoutADisplayItGoesOffscreenSaysSoAndWritesTheLastFrame) {
-  const ProcessResult run = RunWithoutDisplay("--frames 3 " + Dirs());
+  const ProcessResult run = RunWithoutDisplay(WithDirs({"--frames", "3"}));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("tallywick: no display, running offscreen\n"), std::string::npos) << run.output;
   engine::PngFile::Image image;
@@ -42,19 +50,19 @@ TEST_F(TallywickRun, WithoutADisplayItGoesOffscreenSaysSoAndWritesTheLastFrame) 
 TEST_F(TallywickRun, AScriptTakesScreenshotsAndEndsTheRun) {
   const auto script = shots.Path() / "run.txt";
   std::ofstream(script) << "wait 2\nshot boot\ntap 320 568\nwait 0.25s\nshot later\n";
-  const ProcessResult run = RunWithoutDisplay("--offscreen --lang en --script '" + script.string() + "' " + Dirs());
+  const ProcessResult run = RunWithoutDisplay(WithDirs({"--offscreen", "--lang", "en", "--script", script.string()}));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("no display"), std::string::npos) << "--offscreen was asked for";
   for (const char* name : {"boot.png", "later.png"}) EXPECT_TRUE(std::filesystem::exists(shots.Path() / name)) << name;
 }
 
 TEST_F(TallywickRun, BadSwitchesAndScriptsStopBeforeAnythingRuns) {
-  const ProcessResult badSwitch = RunWithoutDisplay("--frames none");
+  const ProcessResult badSwitch = RunWithoutDisplay({"--frames", "none"});
   EXPECT_EQ(badSwitch.status, 2);
   EXPECT_NE(badSwitch.output.find("tallywick: --frames takes a positive whole number"), std::string::npos);
   const auto script = shots.Path() / "bad.txt";
   std::ofstream(script) << "wait 1\nshot ../escape\n";
-  const ProcessResult badScript = RunWithoutDisplay("--script '" + script.string() + "' " + Dirs());
+  const ProcessResult badScript = RunWithoutDisplay(WithDirs({"--script", script.string()}));
   EXPECT_EQ(badScript.status, 2);
   EXPECT_NE(badScript.output.find("bad.txt:2: a screenshot name"), std::string::npos) << badScript.output;
 }
@@ -62,9 +70,9 @@ TEST_F(TallywickRun, BadSwitchesAndScriptsStopBeforeAnythingRuns) {
 // Without --shots, --data-dir and HOME both folders would be in the shared temp folder.
 TEST_F(TallywickRun, ItsFoldersInTheTempFolderAreThisUsersAloneOrNotUsed) {
   testing_support::TempDir temp;
-  const std::string env = "-u HOME -u XDG_DATA_HOME TMPDIR='" + temp.Path().string() + "'";
+  const app_tests::RunSettings env{{"HOME", "XDG_DATA_HOME"}, {{"TMPDIR", temp.Path().string()}}, std::nullopt};
   const std::string id = std::to_string(::geteuid());
-  const ProcessResult run = RunWithoutDisplay("--frames 2", env);
+  const ProcessResult run = RunWithoutDisplay({"--frames", "2"}, env);
   EXPECT_EQ(run.status, 0) << run.output;
   for (const auto& name : {"tallywick-shots-" + id, "tallywick-" + id}) {
     SCOPED_TRACE(name);
@@ -82,7 +90,7 @@ TEST_F(TallywickRun, ItsFoldersInTheTempFolderAreThisUsersAloneOrNotUsed) {
   std::ofstream(victim) << "precious";
   std::filesystem::create_symlink(victim, theirs / "frame-2.png");
   if (::chown(theirs.c_str(), ::geteuid() + 1000, ::getegid()) != 0) GTEST_SKIP() << "cannot give a folder away here";
-  const ProcessResult refused = RunWithoutDisplay("--frames 2", env);
+  const ProcessResult refused = RunWithoutDisplay({"--frames", "2"}, env);
   EXPECT_EQ(refused.status, 2) << refused.output;
   EXPECT_NE(refused.output.find("owned by another user"), std::string::npos) << refused.output;
   std::ifstream in(victim);
@@ -92,15 +100,14 @@ TEST_F(TallywickRun, ItsFoldersInTheTempFolderAreThisUsersAloneOrNotUsed) {
 TEST_F(TallywickRun, AnEmptyScriptDrawsAFrameAndAnUnwritableShotFolderStopsBeforeTheRun) {
   const auto script = data.Path() / "empty.txt";
   std::ofstream(script) << "# nothing to do\n";
-  const ProcessResult empty = RunWithoutDisplay("--script '" + script.string() + "' " + Dirs());
+  const ProcessResult empty = RunWithoutDisplay(WithDirs({"--script", script.string()}));
   EXPECT_EQ(empty.status, 0) << empty.output;
   EXPECT_TRUE(std::filesystem::exists(shots.Path() / "frame-1.png")) << empty.output;
 
   // A file where a folder is wanted: even root cannot write there.
   const auto file = shots.Path() / "a-file";
   std::ofstream(file) << "x";
-  const ProcessResult refused = RunWithoutDisplay("--frames 1 --shots '" + (file / "sub").string() + "' --data-dir '" +
-                                                  data.Path().string() + "'");
+  const ProcessResult refused = RunWithoutDisplay({"--frames", "1", "--shots", (file / "sub").string(), "--data-dir", data.Path().string()});
   EXPECT_EQ(refused.status, 2) << refused.output;
   EXPECT_NE(refused.output.find("tallywick: --shots: "), std::string::npos) << refused.output;
   EXPECT_EQ(refused.output.find("screenshot"), std::string::npos) << "nothing ran: " << refused.output;
@@ -108,7 +115,7 @@ TEST_F(TallywickRun, AnEmptyScriptDrawsAFrameAndAnUnwritableShotFolderStopsBefor
 
 // A file-size limit makes every write fail; the game reports it and ends the run normally.
 TEST_F(TallywickRun, AFileSizeLimitFailsTheWritesInsteadOfKillingTheGame) {
-  const ProcessResult run = RunWithoutDisplay("--frames 3 " + Dirs(), "", "ulimit -f 0; ");
+  const ProcessResult run = RunWithoutDisplay(WithDirs({"--frames", "3"}), {{}, {}, 0});
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("not saved"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(std::strerror(EFBIG)), std::string::npos) << run.output;
@@ -149,9 +156,8 @@ void PlayScript(const std::string& name, const char* lang, std::initializer_list
                 std::map<std::string, engine::PngFile::Image>& shot) {
   const std::string script = std::string(TW_SOURCE_DIR) + "/Tests/App/Scripts/" + name;
   testing_support::TempDir runShots, runData;
-  const ProcessResult run = RunWithoutDisplay("--offscreen --lang " + std::string(lang) + " --script '" + script +
-                                              "' --shots '" + runShots.Path().string() + "' --data-dir '" +
-                                              runData.Path().string() + "'");
+  const ProcessResult run = RunWithoutDisplay({"--offscreen", "--lang", lang, "--script", script, "--shots",
+                                               runShots.Path().string(), "--data-dir", runData.Path().string()});
   ASSERT_EQ(run.status, 0) << run.output;
   ASSERT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
   for (const char* shotName : shots) {
