@@ -43,6 +43,7 @@ void AppBoot::createFirstRecord() {
     // An older version's choice that names no character keeps the new player's one.
     auto list = AppResourceManager::LoadAsset<Game::System::Data::OjisanDataList>(AppConst::Path::ScriptableObject::OjisanDataList);
     if (list && list->Get(selected)) user.SelectedOjisan = selected;
+    user.Repair();
   }
   cache->Local().User().Save(user);
 }

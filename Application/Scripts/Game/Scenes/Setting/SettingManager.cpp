@@ -42,7 +42,7 @@ std::shared_ptr<engine::Sprite> NormalSprite(const OjisanData& ojisan) {
   return AppResourceManager::LoadResource<engine::Sprite>(AppConst::Path::SpritePath::Ojisan(ojisan.id, ojisan.imageNormal));
 }
 
-std::string Format(std::string_view format, int32_t value) { return UITextFormat::Format(format, {std::to_string(value)}); }
+std::string Format(std::string_view format, int64_t value) { return UITextFormat::Format(format, {std::to_string(value)}); }
 
 CommonLoading* ScreenLoading() {
   auto* common = AppSceneCommon::Instance();
@@ -186,7 +186,7 @@ void SettingManager::SetReleaseOjisan(NodeOjisan& node) {
 
 void SettingManager::SetOpenTypeCryCount(NodeOjisan& node, const OjisanData& ojisanData) {
   node.ButtonOjisan().Enable(false);
-  if (const auto* texts = Texts()) node.SetLavelOpen(Format(texts->ojisanOpen, ojisanData.countAngry - user().AngryCount));
+  if (const auto* texts = Texts()) node.SetLavelOpen(Format(texts->ojisanOpen, int64_t{ojisanData.countAngry} - user().AngryCount));
 }
 
 void SettingManager::SetOpenTypeAdReward(NodeOjisan& node) {

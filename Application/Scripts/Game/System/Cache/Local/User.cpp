@@ -42,6 +42,14 @@ bool User::Repair() {
     SelectedRow = 1;
     changed = true;
   }
+  // A count below zero (a foreign record, an older version's preferences) would make every
+  // "more to go" and every addition to it wrong.
+  for (int32_t* count : {&AngryCount, &ReadFireCount, &ReadAngryCount}) {
+    if (*count < 0) {
+      *count = 0;
+      changed = true;
+    }
+  }
   // 0 is the selected character everywhere, 1 a mixed cast.
   if (SelectedType != 0 && SelectedType != 1) {
     SelectedType = 0;

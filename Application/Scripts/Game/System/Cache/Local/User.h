@@ -34,7 +34,8 @@ class User {
   // One more finished game; stays at the 32-bit maximum instead of wrapping.
   void AddAngryCount();
   // Makes a record from a damaged or foreign file safe for every screen: no list becomes the
-  // starter list, a grid-size or cast-type choice out of range becomes the new-player value.
+  // starter list, a grid-size or cast-type choice out of range becomes the new-player value,
+  // a count below zero becomes zero.
   // True when something changed.
   bool Repair();
 

@@ -177,9 +177,10 @@ void UIDialogDebug::SetButtonAddCount(int32_t count_) {
 
 void UIDialogDebug::AddCryCount(int32_t count_) {
   DataSave([count_](User& record) {
-    // Stays at the largest count instead of wrapping to a negative one.
-    const int32_t room = std::numeric_limits<int32_t>::max() - record.AngryCount;
-    record.AngryCount = count_ > room ? std::numeric_limits<int32_t>::max() : record.AngryCount + count_;
+    // Summed wide, then held in range: the largest count stays, it never wraps to a negative one.
+    using Limits = std::numeric_limits<int32_t>;
+    const int64_t sum = int64_t{record.AngryCount} + count_;
+    record.AngryCount = static_cast<int32_t>(std::clamp<int64_t>(sum, Limits::min(), Limits::max()));
   });
 }
 

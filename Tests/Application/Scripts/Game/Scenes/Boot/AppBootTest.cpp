@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <cstdlib>
 #include <optional>
 
@@ -79,6 +80,22 @@ TEST(AppBootTest, TheFirstRunSavesTheNewPlayersRecordWithTheLegacyCounts) {
     EXPECT_EQ(saved.ReleaseOjisanList, init.ReleaseOjisanList);
     EXPECT_FALSE(saved.NewFlag);
     EXPECT_FALSE(saved.IsDataMigration);
+  }
+}
+
+TEST(AppBootTest, LegacyCountsBelowZeroBecomeZeroAndTheLargestStays) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    int legacy;
+    int want;
+  };
+  for (const Case& c : {Case{kMin, 0}, Case{-1, 0}, Case{kMax, kMax}}) {
+    SCOPED_TRACE(c.legacy);
+    const User saved = FirstRun({c.legacy, 3, c.legacy});
+    EXPECT_EQ(saved.AngryCount, c.want);
+    EXPECT_EQ(saved.ReadAngryCount, c.want);
+    EXPECT_EQ(saved.SelectedOjisan, 3);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Tests/Application/Scripts/Game/Scenes/Setting/SettingScreen.h"
 
@@ -161,6 +163,30 @@ TEST_F(SettingFlow, EnteringAndLeavingAtOnceSavesTwiceWithTheSelectionUnchanged)
   EXPECT_EQ(setting_test::Bytes(file), afterBack);
   Enter();
   EXPECT_FLOAT_EQ(Manager().SettingUi()->CtrlMiddle().Scroller()->VerticalNormalizedPosition(), 1.0f) << "every visit starts at the top";
+}
+
+// The "more to go" of a count-locked character with the count at the ends of its range, as
+// the record in memory holds it (a load brings a negative one to zero first).
+TEST_F(SettingFlow, TheCountStillToGoIsRightAtTheEndsOfTheCountsRange) {
+  struct Case {
+    int32_t count;
+    std::string four, five;
+  };
+  const Case cases[] = {
+      {std::numeric_limits<int32_t>::min(), "あと2147483653回", "あと2147483657回"},
+      {-1, "あと6回", "あと10回"},
+      {std::numeric_limits<int32_t>::max(), "あと-2147483642回", "あと-2147483638回"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    Record().AngryCount = c.count;
+    Enter();
+    EXPECT_EQ(Node(4)->LabelOpen()->GetText(), c.four);
+    EXPECT_EQ(Node(5)->LabelOpen()->GetText(), c.five);
+    e.Tap(setting_test::kBack);
+    ASSERT_TRUE(e.StepUntil([] { return AppSceneTitle::Instance() && !Changing(); }));
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sys/resource.h>
 #include <fcntl.h>
@@ -383,6 +384,32 @@ TEST_F(CacheUserTest, AFileFarLargerThanAnyRecordIsDamagedAndNotLoaded) {
   EXPECT_EQ(log.Count("is damaged (too large)"), 1);
   EXPECT_EQ(KeptAside(Folder()).size(), 1u);
   EXPECT_EQ(cache->Data().AngryCount, 0);
+}
+
+TEST_F(CacheUserTest, CountsBelowZeroLoadAsZeroAndTheOriginalIsKept) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int32_t count;
+    int32_t want;
+  };
+  for (const Case& c : {Case{kMin, 0}, Case{-1, 0}, Case{kMax, kMax}}) {
+    SCOPED_TRACE(c.count);
+    fs::remove_all(Folder());
+    User stored = InitUser();
+    stored.AngryCount = c.count;
+    stored.ReadAngryCount = c.count;
+    JsonWriter w;
+    UserFormatter::Serialize(w, &stored);
+    WriteFile(File(), Sealed(w.Text()));
+    engine::LogCapture log;
+    auto cache = NewRun();
+    EXPECT_EQ(cache->Data().AngryCount, c.want);
+    EXPECT_EQ(cache->Data().ReadAngryCount, c.want);
+    EXPECT_EQ(KeptAside(Folder()).size(), c.count < 0 ? 1u : 0u) << "a repaired record's original is kept";
+    cache->Save(cache->Data());
+    EXPECT_EQ(NewRun()->Data().AngryCount, c.want);
+  }
 }
 
 TEST_F(CacheUserTest, ARepeatedIdInTheReleasedListIsDroppedAndTheOriginalKept) {

@@ -71,4 +71,25 @@ TEST(UserTest, RepairTouchesOnlyWhatNoScreenCouldUse) {
   }
 }
 
+TEST(UserTest, RepairBringsCountsBelowZeroToZeroAndKeepsTheRest) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int32_t count;
+    int32_t want;
+  };
+  for (const Case& c : {Case{kMin, 0}, Case{-1, 0}, Case{0, 0}, Case{1, 1}, Case{kMax, kMax}}) {
+    SCOPED_TRACE(c.count);
+    User user;
+    user.Init();
+    user.AngryCount = c.count;
+    user.ReadFireCount = c.count;
+    user.ReadAngryCount = c.count;
+    EXPECT_EQ(user.Repair(), c.count < 0);
+    EXPECT_EQ(user.AngryCount, c.want);
+    EXPECT_EQ(user.ReadFireCount, c.want);
+    EXPECT_EQ(user.ReadAngryCount, c.want);
+  }
+}
+
 }  // namespace

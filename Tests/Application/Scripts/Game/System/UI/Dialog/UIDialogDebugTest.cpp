@@ -15,6 +15,8 @@
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/SaveFile/SaveFile.h"
+#include "Generated/UserFormatter.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace {
@@ -41,10 +43,19 @@ User Fixture(int32_t count, Ids released) {
 // template on the title's UI canvas, wired to the title and shown.
 class UIDialogDebugTest : public ::testing::Test {
  protected:
-  void Open(const User& stored) {
+  // The stored record is saved over the first run's one, or, with inFile, written as the
+  // file that the start-up then reads.
+  void Open(const User& stored, bool inFile = false) {
     RegisterGameComponents(e->Components());
     ASSERT_TRUE(e->LoadScene("Boot"));
-    AppCacheManager::Instance()->Local().User().Save(stored);
+    auto& cache = AppCacheManager::Instance()->Local().User();
+    if (inFile) {
+      JsonWriter body;
+      UserFormatter::Serialize(body, &stored);
+      ASSERT_FALSE(savefile::SaveFile::WriteRaw(body.Text(), cache.Path(), cache.Options()));
+    } else {
+      cache.Save(stored);
+    }
     ASSERT_TRUE(e.StepUntil([] { return AppSceneTitle::Instance() && !AppSceneManager::Instance()->IsChanging(); }));
     TitleManager* title = AppSceneTitle::Instance()->Manager();
     engine::Object* made = AppResourceManager::Instance()->CreatePrefab(AppConst::Path::Prefab::Dialog::Debug,
@@ -142,6 +153,39 @@ TEST_F(UIDialogDebugTest, CountButtonsStopAtTheLargestCountInsteadOfWrapping) {
   EXPECT_EQ(Saved().AngryCount, max);
   EXPECT_EQ(Label("Count"), "怒られた回数:2147483647");
 }
+
+// Counts at the ends of their range, read from the file (repaired at load) or set in memory
+// (as nothing in the game sets them), through the three count buttons.
+struct CountCase {
+  const char* name;
+  int64_t count;
+  bool inFile;
+  int64_t shown;  // after the load
+  int64_t added;  // after +1, +10 and +100
+};
+constexpr int64_t kMinCount = std::numeric_limits<int32_t>::min();
+constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
+
+class UIDialogDebugCountsTest : public UIDialogDebugTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(UIDialogDebugCountsTest, CountsAtTheEndsOfTheRangeAddWithoutOverflow) {
+  const CountCase& c = GetParam();
+  Open(Fixture(static_cast<int32_t>(c.count), {1, 2, 3, 4, 5, 6, 7, 8, 9}), c.inFile);
+  EXPECT_EQ(Label("Count"), "怒られた回数:" + std::to_string(c.shown));
+  for (const char* button : {"AddCount1", "AddCount10", "AddCount100"}) Tap(button);
+  EXPECT_EQ(AppCacheManager::Instance()->User().AngryCount, c.added);
+  EXPECT_EQ(Label("Count"), "怒られた回数:" + std::to_string(c.added));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Range, UIDialogDebugCountsTest,
+                         ::testing::Values(CountCase{"SmallestInFile", kMinCount, true, 0, 111},
+                                           CountCase{"MinusOneInFile", -1, true, 0, 111},
+                                           CountCase{"LargestInFile", kMaxCount, true, kMaxCount, kMaxCount},
+                                           CountCase{"SmallestInMemory", kMinCount, false, kMinCount, kMinCount + 111},
+                                           CountCase{"MinusOneInMemory", -1, false, -1, 110},
+                                           CountCase{"LargestInMemory", kMaxCount, false, kMaxCount, kMaxCount}),
+                         [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UIDialogDebugTest, TheFlagTogglesFlipTheStoredFlagAndTheirLabelsAndOnlyTheObasanOnesSound) {
   Open(Fixture(14, {1, 2, 3, 4}));
