@@ -28,10 +28,12 @@ function(tw_include_root out name)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# tw_library(NAME DIRS dir... [EXCLUDE regex] [DEPS lib...])
-# A static library of every .cpp under DIRS; includes are rooted at the repository top.
+# tw_library(NAME DIRS dir... [EXCLUDE regex] [ROOT path...] [DEPS lib...])
+# A static library of every .cpp under DIRS; includes are rooted at the repository top. With
+# ROOT, the library and whatever links it see only those paths of the tree (tw_include_root):
+# a layer that includes one above it does not compile.
 function(tw_library name)
-  cmake_parse_arguments(A "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "EXCLUDE" "DIRS;DEPS;ROOT" ${ARGN})
   set(srcs)
   foreach(dir ${A_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -41,7 +43,12 @@ function(tw_library name)
     list(FILTER srcs EXCLUDE REGEX "${A_EXCLUDE}")
   endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(A_ROOT)
+    tw_include_root(root ${name} PATHS ${A_ROOT})
+    target_include_directories(${name} PUBLIC ${root})
+  else()
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  endif()
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 

@@ -1,11 +1,12 @@
 #include "Application/Scripts/System/App/AppFadeManager.h"
 
-#include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
-#include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/System/App/AppFade/AppFadeChara.h"
 #include "Application/Scripts/System/App/AppFade/AppFadeDefault.h"
 #include "Application/Scripts/System/App/AppFade/AppFadeOn.h"
 #include "Application/Scripts/System/App/AppFade/AppFadeRing.h"
+#include "Application/Scripts/System/App/IAppSceneCommon.h"
+#include "Application/Scripts/System/App/IPrefabLoader.h"
+#include "Application/Scripts/System/Registered.h"
 #include "Platform/Engine/Engine.h"
 
 AppFadeManager::AppFadeManager()
@@ -34,10 +35,10 @@ AppFadeManager& AppFadeManager::SetFade(FadeType type_) {
   if (engine::Object* current = m_fadeObj.Get()) GetEngine().Destroy(current);
   m_fadeObj = nullptr;
   m_fade = nullptr;
-  AppSceneCommon* common = AppSceneCommon::Instance();
-  AppResourceManager* resources = AppResourceManager::Instance();
+  IAppSceneCommon* common = Registered<IAppSceneCommon>::Get();
+  IPrefabLoader* resources = Registered<IPrefabLoader>::Get();
   if (!common || !resources) return *this;
-  engine::Object* parent = common->GetCanvas(AppScene::Layer::System);
+  engine::Object* parent = common->SystemCanvas();
   engine::Object* fade = resources->CreatePrefab("Fade/" + name->second, parent);
   m_fadeObj = fade;
   m_fade = dynamic_cast<engine::Component*>(fadeOf(fade, type_));

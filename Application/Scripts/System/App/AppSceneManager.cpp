@@ -1,10 +1,11 @@
 #include "Application/Scripts/System/App/AppSceneManager.h"
 
-#include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
-#include "Application/Scripts/Game/Scenes/Common/CommonLoading.h"
-#include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/System/App/AppScene/AppScene.h"
+#include "Application/Scripts/System/App/IAppSceneCommon.h"
+#include "Application/Scripts/System/App/IPrefabLoader.h"
+#include "Application/Scripts/System/Registered.h"
 #include "Platform/Engine/Content/ContentStore.h"
+#include "Platform/Engine/Content/Template.h"
 #include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
@@ -41,8 +42,10 @@ void AppSceneManager::Next(SceneType type_, OptionalSceneArgs args_) {
 }
 
 void AppSceneManager::prefetch(const SceneMove& row_) {
-  for (std::string_view prefab : row_.prefabs) {
-    if (auto layout = AppResourceManager::LoadPrefab(prefab)) GetEngine().Content().PrefetchPictures(*layout);
+  if (IPrefabLoader* loader = Registered<IPrefabLoader>::Get()) {
+    for (std::string_view prefab : row_.prefabs) {
+      if (auto layout = loader->Prefab(prefab)) GetEngine().Content().PrefetchPictures(*layout);
+    }
   }
   if (row_.prefetchMore) row_.prefetchMore();
 }
@@ -210,12 +213,12 @@ engine::Routine AppSceneManager::sceneRemove(std::shared_ptr<SceneMove> row_, st
 
 void AppSceneManager::loadingPlay() {
   if (!m_nextScene->isLoading) return;
-  if (auto* common = AppSceneCommon::Instance(); common && common->Loading()) common->Loading()->Play();
+  if (auto* common = Registered<IAppSceneCommon>::Get(); common && common->Loading()) common->Loading()->Play();
 }
 
 void AppSceneManager::loadingStop() {
   if (!m_nextScene->isLoading) return;
-  if (auto* common = AppSceneCommon::Instance(); common && common->Loading()) common->Loading()->Stop();
+  if (auto* common = Registered<IAppSceneCommon>::Get(); common && common->Loading()) common->Loading()->Stop();
 }
 
 void AppSceneManager::startApp() {
@@ -235,5 +238,5 @@ void AppSceneManager::abandon(const std::string& reason_) {
 }
 
 void AppSceneManager::collisionAll(bool enable_) {
-  if (auto* common = AppSceneCommon::Instance()) common->CollisionAll(enable_);
+  if (auto* common = Registered<IAppSceneCommon>::Get()) common->CollisionAll(enable_);
 }

@@ -1,7 +1,5 @@
 #include "Application/Scripts/System/App/AppSceneType.h"
 
-#include "Application/Scripts/Game/Scenes/Setting/SettingManager.h"
-#include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
 #include "Application/Scripts/System/App/SceneMove.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Objects/SingletonRegistry.h"
@@ -14,21 +12,18 @@ struct SceneTable {
 
   SceneTable() {
     using T = AppSceneType::SceneType;
-    using Prefab = AppConst::Path::Prefab;
-    auto add = [this](T type, bool isLoading, std::vector<std::string_view> prefabs) {
+    auto add = [this](T type, bool isLoading) {
       auto row = std::make_shared<SceneMove>();
       row->sceneType = type;
       row->isLoading = isLoading;
-      row->prefabs = std::move(prefabs);
       rows[type] = row;
     };
-    add(T::Boot, false, {});
-    add(T::Common, false, {});
-    add(T::Title, true, {Prefab::Title::Ui});
-    add(T::HowToPlay, true, {Prefab::HowToPlay::Ui});
-    add(T::Setting, true, {Prefab::Setting::Ui, Prefab::Setting::NodeOjisan});
-    add(T::InGame, true, {Prefab::InGame::Main, Prefab::InGame::Ui, Prefab::InGame::NodeOjisan});
-    rows[T::Setting]->prefetchMore = Scripts::Game::Scenes::Setting::SettingManager::PrefetchFaces;
+    add(T::Boot, false);
+    add(T::Common, false);
+    add(T::Title, true);
+    add(T::HowToPlay, true);
+    add(T::Setting, true);
+    add(T::InGame, true);
   }
 };
 
@@ -36,6 +31,14 @@ struct SceneTable {
 
 const std::map<AppSceneType::SceneType, std::shared_ptr<SceneMove>>& AppSceneType::SceneDic() {
   return engine::Engine::Current().Singletons().Shared<SceneTable>().rows;
+}
+
+void AppSceneType::SetPrefetch(SceneType type_, std::vector<std::string_view> prefabs_, std::function<void()> more_) {
+  const auto& rows = SceneDic();
+  auto it = rows.find(type_);
+  if (it == rows.end()) return;
+  it->second->prefabs = std::move(prefabs_);
+  it->second->prefetchMore = std::move(more_);
 }
 
 std::string_view AppSceneType::Name(SceneType type) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class SceneMove;
 
@@ -16,4 +18,8 @@ class AppSceneType {
   // One row per screen for the whole run (per engine), built on first use.
   static const std::map<SceneType, std::shared_ptr<SceneMove>>& SceneDic();
   static std::string_view Name(SceneType type);
+  // What the screen's pictures are decoded from while a change to it runs its first frames: its
+  // templates (paths below the template folder) and what more its code loads. The game names
+  // them at start-up; a type without a row takes nothing.
+  static void SetPrefetch(SceneType type_, std::vector<std::string_view> prefabs_, std::function<void()> more_ = {});
 };

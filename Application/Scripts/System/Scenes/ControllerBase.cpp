@@ -1,6 +1,7 @@
 #include "Application/Scripts/System/Scenes/ControllerBase.h"
 
-#include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
+#include "Application/Scripts/System/App/IAppSceneCommon.h"
+#include "Application/Scripts/System/Registered.h"
 #include "Application/Scripts/System/Scenes/ManagerBase.h"
 #include "Platform/Engine/Engine.h"
 
@@ -24,7 +25,7 @@ engine::Object* ControllerBase::Clone(engine::Object* go_) {
   return copy;
 }
 
-engine::Routine ControllerBase::AdsMobShow(std::shared_ptr<AdsBase> adsBase_, Action onClose_) {
-  AppSceneCommon* common = AppSceneCommon::Instance();
+engine::Routine ControllerBase::AdsMobShow(std::shared_ptr<IFullScreenAd> adsBase_, Action onClose_) {
+  IAppSceneCommon* common = Registered<IAppSceneCommon>::Get();
   return ManagerBase::AdsMobShowBehind(common ? common->Loading() : nullptr, std::move(adsBase_), std::move(onClose_));
 }

@@ -6,11 +6,11 @@
 
 #include "Application/Scripts/System/App/SceneArgs.h"
 #include "Application/Scripts/System/Scenes/IController.h"
+#include "Application/Scripts/System/Scenes/IFullScreenAd.h"
 #include "Platform/Engine/Objects/Component.h"
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/Objects/Routine.h"
 
-class AdsBase;
 
 // Base of controllers of part of a screen, with entry and exit operations like a manager's.
 class ControllerBase : public engine::Component, public IController {
@@ -40,7 +40,7 @@ class ControllerBase : public engine::Component, public IController {
   // A copy of go_ under go_'s parent, at go_'s local position and scale.
   engine::Object* Clone(engine::Object* go_);
   // As the managers' AdsMobShow, behind the screen-change overlay.
-  engine::Routine AdsMobShow(std::shared_ptr<AdsBase> adsBase_, Action onClose_);
+  engine::Routine AdsMobShow(std::shared_ptr<IFullScreenAd> adsBase_, Action onClose_);
 
  protected:
   virtual engine::Routine onAwake() = 0;

@@ -2,16 +2,21 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
+#include "Application/Scripts/System/App/ILoadingOverlay.h"
 #include "Application/Scripts/System/App/SceneArgs.h"
+#include "Application/Scripts/System/Scenes/IFullScreenAd.h"
 #include "Platform/Engine/Objects/Component.h"
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/Objects/Ref.h"
 #include "Platform/Engine/Objects/Routine.h"
 
-class AdsBase;
-class CommonLoading;
 class ControllerBase;
+// The game's rewarded-ad dialog, the type CreateDialog hands over unless told another.
 class UIDialogAds;
 
 // Base of the screen managers: the screen's canvases and arguments, its entry and exit
@@ -43,21 +48,33 @@ class ManagerBase : public engine::Component {
 
   // Runs backButtonAction with the action, when one is set.
   void BackButtonAction(Action action_);
-  // Makes the rewarded-ad dialog under the parent and hands it to finishDel_ a frame later.
-  engine::Routine CreateDialog(std::function<void(UIDialogAds*)> finishDel_, engine::Ref<engine::Object> parent_);
+  // Makes the rewarded-ad dialog (the template the game named with SetAdsDialog) under the
+  // parent and hands its Dialog component to finishDel_ a frame later.
+  template <class Dialog = UIDialogAds>
+  engine::Routine CreateDialog(std::type_identity_t<std::function<void(Dialog*)>> finishDel_,
+                               engine::Ref<engine::Object> parent_);
   // Shows a full-screen ad whose load the caller asked for; onClose_ runs once it is over, or at
   // once when it failed or ads may not be requested. Start it on this manager.
-  engine::Routine AdsMobShow(std::shared_ptr<AdsBase> adsBase_, Action onClose_);
+  engine::Routine AdsMobShow(std::shared_ptr<IFullScreenAd> adsBase_, Action onClose_);
 
   // AdsMobShow behind the given overlay; the controllers' form uses the other one.
-  static engine::Routine AdsMobShowBehind(engine::Ref<CommonLoading> overlay_, std::shared_ptr<AdsBase> adsBase_,
+  static engine::Routine AdsMobShowBehind(engine::Ref<ILoadingOverlay> overlay_, std::shared_ptr<IFullScreenAd> adsBase_,
                                           Action onClose_);
+
+  // The template path (below the template folder) of the dialog CreateDialog makes; the game
+  // names it at start-up.
+  static void SetAdsDialog(std::string path_);
 
  protected:
   engine::Ref<ControllerBase> currentController;
   std::function<void(Action)> backButtonAction;
 
  private:
+  // CreateDialog's steps that need no dialog type: the new instance under the parent (none
+  // without a template or a loader), and the report of a template without the dialog.
+  static engine::Object* createAdsDialog(engine::Object* parent_);
+  static void noAdsDialog();
+
   engine::Ref<engine::Object> m_canvasMain;
   engine::Ref<engine::Object> m_canvasBg;
   engine::Ref<engine::Object> m_canvasUI;
@@ -65,3 +82,17 @@ class ManagerBase : public engine::Component {
   std::function<void(engine::Object*)> m_setParent;
   OptionalSceneArgs m_args;
 };
+
+template <class Dialog>
+engine::Routine ManagerBase::CreateDialog(std::type_identity_t<std::function<void(Dialog*)>> finishDel_,
+                                          engine::Ref<engine::Object> parent_) {
+  if (!finishDel_) throw std::invalid_argument("CreateDialog needs the action that takes the dialog");
+  engine::Object* made = createAdsDialog(parent_.Get());
+  engine::Ref<Dialog> dialog = made ? made->GetComponent<Dialog>() : nullptr;
+  co_await engine::NextFrame{};
+  if (Dialog* d = dialog.Get()) {
+    finishDel_(d);
+  } else {
+    noAdsDialog();
+  }
+}

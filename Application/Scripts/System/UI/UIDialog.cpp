@@ -1,13 +1,14 @@
 #include "Application/Scripts/System/UI/UIDialog.h"
 
-#include "Application/Scripts/Game/Scenes/Common/AppSceneCommon.h"
+#include "Application/Scripts/System/App/IAppSceneCommon.h"
+#include "Application/Scripts/System/Registered.h"
 #include "Application/Scripts/System/Utility/AnimatorHelper.h"
 #include "Platform/Engine/Fields/FieldTraits.h"
 
 namespace {
 
 void CollisionAll(bool enable) {
-  if (auto* common = AppSceneCommon::Instance()) common->CollisionAll(enable);
+  if (auto* common = Registered<IAppSceneCommon>::Get()) common->CollisionAll(enable);
 }
 
 }  // namespace

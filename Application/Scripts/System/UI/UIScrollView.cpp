@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Application/Scripts/Game/System/App/AppResourceManager.h"
+#include "Application/Scripts/System/App/IPrefabLoader.h"
+#include "Application/Scripts/System/Registered.h"
 #include "Platform/Engine/Fields/FieldTraits.h"
 #include "Platform/Engine/Log.h"
 
@@ -23,15 +24,16 @@ float UIScrollView::itemX(int column_) const {
 }
 
 bool UIScrollView::SetUp(std::string_view path_, int count_, std::function<void(int, engine::Object*)> onUpdate_) {
-  m_item = AppResourceManager::LoadPrefab(path_);
+  IPrefabLoader* loader = Registered<IPrefabLoader>::Get();
+  m_item = loader ? loader->Prefab(path_) : nullptr;
   OnUpdateItem = std::move(onUpdate_);
   m_itemList.clear();
   m_checkList.clear();
   m_itemScale = -1;
-  const std::string refused = !m_item                                  ? "no item template"
+  const std::string refused = !loader                                  ? "no resource manager"
+                              : !m_item                                ? "no item template"
                               : !m_content || !m_scroller              ? "no content or scroll view"
                               : !OnUpdateItem                          ? "no fill action"
-                              : !AppResourceManager::Instance()        ? "no resource manager"
                               : m_direction != Direction::Vertical     ? "the horizontal direction"
                               : m_columns < 1                          ? "a column count of " + std::to_string(m_columns)
                               : !(ItemScale() > 0) || !(viewHeight() > 0) ? "a row pitch or view height of zero or less"
@@ -61,7 +63,8 @@ void UIScrollView::changeCount(int count_) {
 }
 
 engine::Object* UIScrollView::createItem(int slot_) {
-  engine::Object* item = AppResourceManager::Instance()->CreatePrefab(*m_item, m_content.Get());
+  IPrefabLoader* loader = Registered<IPrefabLoader>::Get();
+  engine::Object* item = loader ? loader->CreatePrefab(*m_item, m_content.Get()) : nullptr;
   if (!item) return nullptr;
   item->SetName(std::to_string(slot_));
   m_checkList.emplace_back(item);

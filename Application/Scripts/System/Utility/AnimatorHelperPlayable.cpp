@@ -1,6 +1,8 @@
 #include "Application/Scripts/System/Utility/AnimatorHelperPlayable.h"
 
-#include "Application/Scripts/Game/System/App/AppResourceManager.h"
+#include "Platform/Engine/Animation/AnimationClip.h"
+#include "Platform/Engine/Content/ContentStore.h"
+#include "Platform/Engine/Engine.h"
 
 AnimatorHelperPlayable* AnimatorHelperPlayable::Get(engine::Animator* animator_) {
   return animator_ ? Get(&animator_->Owner()) : nullptr;
@@ -24,7 +26,7 @@ void AnimatorHelperPlayable::Play(std::string clipName_, std::function<void()> r
     return;
   }
   if (m_graph->IsValid(m_playClip)) m_graph->DestroyNode(m_playClip);
-  m_playClip = m_graph->CreateClipNode(AppResourceManager::LoadAnimationClip(clipName_));
+  m_playClip = m_graph->CreateClipNode(GetEngine().Content().Load<engine::AnimationClip>(std::string(ClipFolder) + clipName_));
   m_graph->SetSource(m_output, m_playClip);
   m_graph->Play();
   engine::RoutineRef started = StartRoutine(waitDone(m_playClip, result_));

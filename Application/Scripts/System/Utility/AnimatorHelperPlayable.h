@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Platform/Engine/Animation/AnimationGraph.h"
 #include "Platform/Engine/Animation/Animator.h"
@@ -16,6 +17,9 @@ class AnimatorHelperPlayable : public engine::Component {
   ENGINE_COMPONENT(AnimatorHelperPlayable)
 
  public:
+  // The content folder of animation clips, the same as the game's resource manager loads from.
+  static constexpr std::string_view ClipFolder = "Animator/";
+
   // The player on the object (the animator's object), made with its graph and output when
   // there is none; each call takes the object's animator afresh.
   static AnimatorHelperPlayable* Get(engine::Animator* animator_);

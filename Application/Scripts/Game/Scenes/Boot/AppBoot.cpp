@@ -6,9 +6,11 @@
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
+#include "Application/Scripts/Game/Scenes/Setting/SettingManager.h"
 #include "Application/Scripts/Game/System/Data/OjisanDataList.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Application/Scripts/System/App/AppScreen.h"
+#include "Application/Scripts/System/Scenes/ManagerBase.h"
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
 #include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Device/Preferences.h"
@@ -17,6 +19,7 @@
 using SceneType = AppSceneType::SceneType;
 
 void AppBoot::Awake() {
+  registerWithFramework();
   engine::Engine& e = GetEngine();
   engine::Object* statics = e.CreateObject("Statics");
   statics->AddComponent<AppResourceManager>();
@@ -28,6 +31,16 @@ void AppBoot::Awake() {
   engine::Object* sound = e.CreateObject("Sound");
   sound->AddComponent<AppSoundManager>();
   ObjectTreeExtensions::SetParent(sound, statics);
+}
+
+void AppBoot::registerWithFramework() {
+  using Prefab = AppConst::Path::Prefab;
+  ManagerBase::SetAdsDialog(std::string(Prefab::Dialog::Ads));
+  AppSceneType::SetPrefetch(SceneType::Title, {Prefab::Title::Ui});
+  AppSceneType::SetPrefetch(SceneType::HowToPlay, {Prefab::HowToPlay::Ui});
+  AppSceneType::SetPrefetch(SceneType::Setting, {Prefab::Setting::Ui, Prefab::Setting::NodeOjisan},
+                            Scripts::Game::Scenes::Setting::SettingManager::PrefetchFaces);
+  AppSceneType::SetPrefetch(SceneType::InGame, {Prefab::InGame::Main, Prefab::InGame::Ui, Prefab::InGame::NodeOjisan});
 }
 
 void AppBoot::createFirstRecord() {

@@ -2,9 +2,10 @@
 
 #include "Platform/Engine/Objects/Component.h"
 
-// The first scene's one component: builds the persistent managers when it is created and, on
-// its first frame, makes sure a saved record exists, sets the volumes and hands over to the
-// scene manager (Common, then Title).
+// The first scene's one component: when it is created, tells the framework what of the game it
+// cannot name (the ad dialog's template, what each screen prefetches) and builds the persistent
+// managers; on its first frame, makes sure a saved record exists, sets the volumes and hands
+// over to the scene manager (Common, then Title).
 class AppBoot : public engine::Component {
   ENGINE_COMPONENT(AppBoot)
 
@@ -13,5 +14,6 @@ class AppBoot : public engine::Component {
   void Start() override;
 
  private:
+  static void registerWithFramework();
   static void createFirstRecord();
 };

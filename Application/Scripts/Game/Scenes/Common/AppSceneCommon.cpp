@@ -5,6 +5,7 @@
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/Data/OjisanDataList.h"
+#include "Application/Scripts/System/Registered.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
@@ -32,6 +33,8 @@ T* Create(std::string_view path, engine::Object* parent) {
 }
 
 }  // namespace
+
+void AppSceneCommon::OnAwake() { Registered<IAppSceneCommon>::Set(GetEngine(), this); }
 
 void AppSceneCommon::CollisionAll(bool flag_) {
   if (engine::EventSystem* events = m_uiEvent.Get()) events->Owner().SetActive(flag_);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Application/Scripts/System/App/ILoadingOverlay.h"
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Objects/Component.h"
@@ -14,7 +15,7 @@ class FieldTable;
 }  // namespace engine
 
 // A full-screen overlay with the selected character, looping "Normal" while it shows.
-class CommonLoading : public engine::Component {
+class CommonLoading : public engine::Component, public ILoadingOverlay {
   ENGINE_COMPONENT(CommonLoading)
 
  public:
@@ -23,9 +24,8 @@ class CommonLoading : public engine::Component {
   void SetUp();
   // Puts the sprite into every character image (none clears them).
   void SetImage(std::shared_ptr<engine::Sprite> sprite_);
-  void Play();
-  // Hides a shown overlay; nothing when it is hidden.
-  void Stop();
+  void Play() override;
+  void Stop() override;
   bool IsShown() const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Application/Scripts/System/Registered.h"
 #include "Platform/Ads/AdPosition.h"
 #include "Platform/Ads/AdSize.h"
 #include "Platform/Ads/AdsService.h"
@@ -35,6 +36,8 @@ ads::AdsService* AppAdsManager::Service() {
   if (auto* service = shared.Find<ads::AdsService>()) return service;
   return &shared.Provide(std::make_shared<ads::AdsService>(e->MainThread()));
 }
+
+void AppAdsManager::OnAwake() { Registered<IAdsBanner>::Set(GetEngine(), this); }
 
 void AppAdsManager::Start() {
   Service();

@@ -9,6 +9,7 @@
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobInterstitial.h"
 #include "Application/Scripts/Game/System/Plugin/Ads/AdsMobReward.h"
 #include "Application/Scripts/System/MonoSingleton.h"
+#include "Application/Scripts/System/Scenes/IAdsBanner.h"
 #include "Platform/Ads/ConsentRequestParameters.h"
 #include "Platform/Ads/FormError.h"
 #include "Platform/Engine/Objects/Routine.h"
@@ -19,8 +20,8 @@ class AdsService;
 
 // Owner of advertising: on its first frame every manager asks for consent and, when ads may be
 // requested, starts the ads service. Only the first one is the singleton; its flags go into
-// every ad it makes, and it owns the one banner.
-class AppAdsManager : public MonoSingleton<AppAdsManager> {
+// every ad it makes, and it owns the one banner; it is the framework's IAdsBanner.
+class AppAdsManager : public MonoSingleton<AppAdsManager>, public IAdsBanner {
   ENGINE_COMPONENT(AppAdsManager)
 
  public:
@@ -28,7 +29,7 @@ class AppAdsManager : public MonoSingleton<AppAdsManager> {
   void Initialize();
   // Releases the banner there was and makes, and loads, a new one at the bottom.
   void AdsMobBanner();
-  void AdsMobBannerHide();
+  void AdsMobBannerHide() override;
   void AdsMobBannerShow();
   // A new wrapper carrying this manager's flags; the caller runs Init and Load.
   std::shared_ptr<AdsMobInterstitial> CreateAdsMobInterstitial();
@@ -47,6 +48,7 @@ class AppAdsManager : public MonoSingleton<AppAdsManager> {
   static ads::AdsService* Service();
 
  protected:
+  void OnAwake() override;
   void Start() override;
 
  private:

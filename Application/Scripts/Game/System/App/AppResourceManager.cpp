@@ -1,6 +1,9 @@
 #include "Application/Scripts/Game/System/App/AppResourceManager.h"
 
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
+#include "Application/Scripts/System/Registered.h"
+
+void AppResourceManager::OnAwake() { Registered<IPrefabLoader>::Set(GetEngine(), this); }
 
 std::shared_ptr<engine::Template> AppResourceManager::LoadPrefab(std::string_view path_) {
   return LoadResource<engine::Template>(Join(PrefabFolder, path_));

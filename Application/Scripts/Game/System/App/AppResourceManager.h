@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Application/Scripts/System/App/IPrefabLoader.h"
 #include "Application/Scripts/System/MonoSingleton.h"
 #include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Animation/AnimatorController.h"
@@ -15,8 +16,9 @@
 #include "Platform/Engine/Objects/Object.h"
 
 // Turns content paths into assets and new scene objects. Each kind of asset lives under its
-// own folder prefix; a missing asset yields none. Keeps no state or cache of its own.
-class AppResourceManager : public MonoSingleton<AppResourceManager> {
+// own folder prefix; a missing asset yields none. Keeps no state or cache of its own. It is the
+// framework's IPrefabLoader.
+class AppResourceManager : public MonoSingleton<AppResourceManager>, public IPrefabLoader {
   ENGINE_COMPONENT(AppResourceManager)
 
  public:
@@ -48,8 +50,9 @@ class AppResourceManager : public MonoSingleton<AppResourceManager> {
 
   // A new instance of the template at "Prefab/" + path_, placed under parent_ when both
   // exist; without a parent it stays a root of the active scene. None when missing.
-  engine::Object* CreatePrefab(std::string_view path_, engine::Object* parent_);
-  engine::Object* CreatePrefab(const engine::Template& prefab_, engine::Object* parent_);
+  engine::Object* CreatePrefab(std::string_view path_, engine::Object* parent_) override;
+  engine::Object* CreatePrefab(const engine::Template& prefab_, engine::Object* parent_) override;
+  std::shared_ptr<engine::Template> Prefab(std::string_view path_) const override { return LoadPrefab(path_); }
   // A new instance of the template at the whole path, at the world origin, without "(Clone)".
   engine::Object* CreateInstance(std::string_view path_);
   // A private copy of the animation controller at "Animator/" + path_, or none.
@@ -67,6 +70,9 @@ class AppResourceManager : public MonoSingleton<AppResourceManager> {
 
   // The name with every "(Clone)" removed.
   static std::string WithoutClone(std::string name);
+
+ protected:
+  void OnAwake() override;
 
  private:
   template <class T>

@@ -9,6 +9,7 @@
 
 #include "Application/Scripts/Game/System/Plugin/Ads/Base/Interface/IAds.h"
 #include "Application/Scripts/Game/System/Plugin/Ads/Base/Interface/IAdsEvent.h"
+#include "Application/Scripts/System/Scenes/IFullScreenAd.h"
 #include "Platform/Ads/AdRequest.h"
 #include "Platform/Ads/FullScreenAd.h"
 
@@ -24,7 +25,7 @@ class MainThreadQueue;
 // on a thread of its own, so its handlers reach a shared state, never the wrapper. The screens'
 // actions run on the main loop only: an answer from another thread posts them there. Once
 // Release returns, nothing the released ad still reports changes the status or runs an action.
-class AdsBase : public IAds, public IAdsEvent {
+class AdsBase : public IAds, public IAdsEvent, public IFullScreenAd {
  public:
   enum class LoadStatus : int32_t { None = 0, Success = 1, Failed = 2 };
   // The code every failure hands OnFailed.
@@ -37,6 +38,7 @@ class AdsBase : public IAds, public IAdsEvent {
 
   // Asks for an ad with a new request.
   void Load() final;
+  void Show() override = 0;
   virtual void Hide() = 0;
 
   Action OnClose() const override;
@@ -58,9 +60,9 @@ class AdsBase : public IAds, public IAdsEvent {
 
   LoadStatus Status() const;
   // An ad has loaded and ads may be requested.
-  bool IsLoaded() const;
+  bool IsLoaded() const override;
   // A load or a show failed, or ads may not be requested at all.
-  bool IsFailed() const;
+  bool IsFailed() const override;
 
   // Tracking allowed: false asks every request for non-personalised ads.
   bool IsTrackingEnable = false;
