@@ -258,9 +258,10 @@ void SoakPlayer::Drag(float x, float y, float dx, float dy, int steps, const std
 }
 
 // Scripts the next answer of each kind of ad once the ones scripted before are taken: loads
-// that arrive on the caller's stack, a frame or up to half a minute later, from the worker
-// thread, or fail; shows that close, reward, fail or come late. Unscripted ones load and wait on the
-// placeholder for the player's tap.
+// that arrive on the caller's stack, a frame or up to half a minute later, or fail; shows that
+// close, reward, fail or come late. Every answer lands on the main loop at a fixed frame, so a
+// seed replays exactly; answers from the worker thread have tests of their own under TSan.
+// Unscripted ones load and wait on the placeholder for the player's tap.
 void SoakPlayer::ScriptAds() {
   auto& ads = e_->Ads();
   std::map<int, int> asked;
@@ -277,8 +278,9 @@ void SoakPlayer::ScriptAds() {
       const int f = std::uniform_int_distribution<int>(60, 600)(random_);
       return {Timing::OnMainLoop(f), std::to_string(f) + " frames later"};
     }
-    const int f = std::uniform_int_distribution<int>(0, 10)(random_);
-    return {Timing::OnWorker(f), "from the worker after " + std::to_string(f) + " frames"};
+    // Where a worker's answer after 0 to 10 frames comes back to the main loop.
+    const int f = std::uniform_int_distribution<int>(1, 11)(random_);
+    return {Timing::OnMainLoop(f), std::to_string(f) + " frames later"};
   };
   for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}) {
     const int k = static_cast<int>(kind);
@@ -411,6 +413,7 @@ void SoakPlayer::CheckChangeEnd() {
   if (!screen) return Fail("a change ended on no screen the soak knows");
   current_ = screen->root;
   ++tally_.visits[current_];
+  tally_.screens.push_back(current_ + " at frame " + std::to_string(e_->Get().FrameCount()));
   Note("screen " + current_);
   for (const auto& s : screens_) {
     if (&s != screen && s.shown()) Fail("both " + screen->root + " and " + s.root + " are live after a change");

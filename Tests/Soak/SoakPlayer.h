@@ -24,9 +24,9 @@ class Object;
 namespace soak {
 
 // A seeded random player over the real game, headless: it boots, then taps, drags and waits
-// across whatever screen is shown, scripts the ads network's answers (loaded, failed, late,
-// from the worker thread), and checks the game's promises after every frame and every screen
-// change. One seed and length give one run; a longer run with the same seed begins with it.
+// across whatever screen is shown, scripts the ads network's answers (loaded, failed, late) on
+// the main loop, and checks the game's promises after every frame and every screen change. One
+// seed and length give one run, frame for frame; a longer run with the same seed begins with it.
 class SoakPlayer {
  public:
   struct Settings {
@@ -41,6 +41,7 @@ class SoakPlayer {
     int changes = 0;
     int saves = 0;
     std::map<std::string, int> visits;
+    std::vector<std::string> screens;  // each change's screen, in order, with the frame it ended at
     std::map<std::string, int> counts;  // named by the screens' checks ("games finished")
   };
 

@@ -11,11 +11,12 @@
 
 namespace {
 
-// The run the test suite plays: it usually finishes games on every grid size in both casts,
-// unlocks a character in the collection and visits how-to-play, in well under a minute of a
-// sanitizer build.
-constexpr uint64_t kSeed = 33;
+// The run the test suite plays: it finishes games on every grid size in both casts, unlocks a
+// character in the collection and visits how-to-play, in well under a minute of a sanitizer build.
+constexpr uint64_t kSeed = 11;
 constexpr int kActions = 1500;
+// Long enough to finish games, open the collection and see ads answer late.
+constexpr int kReplayActions = 400;
 
 uint64_t FromEnv(const char* name, uint64_t fallback) {
   const char* value = std::getenv(name);
@@ -44,9 +45,31 @@ TEST(SoakTest, ARandomPlayerKeepsEveryPromiseOfTheGame) {
               static_cast<unsigned long long>(settings.seed), settings.actions, tally.taps, tally.drags, tally.waits,
               tally.changes, visits.c_str() + 1, tally.saves, counts.c_str());
   EXPECT_GT(tally.changes, 0) << "the player never left the first screen";
-  // Worker-thread ad answers can land a frame apart, so which grids a run reaches may vary
-  // between runs of one seed; that it plays games at all may not.
   EXPECT_GT(tally.counts["games finished"], 0) << "the player never finished a game";
+}
+
+// What a failure's seed is for: the same seed plays the same screens at the same frames and
+// ends with the same record.
+TEST(SoakTest, ASeedPlayedTwiceGivesTheSameScreensAndTheSameRecord) {
+  soak::SoakPlayer::Settings settings;
+  settings.seed = kSeed;
+  settings.actions = kReplayActions;
+  struct Run {
+    soak::SoakPlayer::Tally tally;
+    Cache::Local::User record;
+  };
+  auto play = [&] {
+    soak::SoakPlayer player(settings, soak::GameScreens());
+    player.Run();
+    return Run{player.Counts(), player.Record()};
+  };
+  const Run first = play();
+  const Run second = play();
+  ASSERT_GT(first.tally.counts.at("games finished"), 0) << "too short a run to show anything";
+  EXPECT_EQ(second.tally.screens, first.tally.screens);
+  EXPECT_EQ(second.record, first.record);
+  EXPECT_EQ(second.tally.counts, first.tally.counts);
+  EXPECT_EQ(second.tally.saves, first.tally.saves);
 }
 
 }  // namespace
