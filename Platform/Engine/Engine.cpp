@@ -92,6 +92,7 @@ Scene& Engine::SceneForNewRoot() {
 Object* Engine::Place(std::unique_ptr<Object> object, Object* parent) {
   RequireMainThread(*this, "creating an object");
   Object* o = object.get();
+  MarkShownChange();
   if (parent && parent->IsAlive()) {
     o->parent_ = parent;
     parent->children_.push_back(std::move(object));
@@ -156,6 +157,7 @@ void Engine::TeardownComponent(Component* c) {
   if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   c->EndRoutines();  // a routine started by OnDestroy dies with it
   c->MarkDead();
+  MarkShownChange();
 }
 
 void Engine::Teardown(Object* object) {
@@ -166,6 +168,7 @@ void Engine::Teardown(Object* object) {
   }
   object->activeInHierarchy_ = false;
   object->MarkDead();
+  MarkShownChange();
 }
 
 std::unique_ptr<Object> Engine::Detach(Object* object) {
@@ -222,6 +225,7 @@ void Engine::MarkPersistent(Object* object) {
   if (object->scene_ == persistent_.get()) return;
   auto owned = Detach(object);
   if (!owned) return;
+  MarkShownChange();
   object->scene_ = persistent_.get();
   persistent_->roots_.push_back(std::move(owned));
 }
@@ -284,6 +288,7 @@ Scene* Engine::BuildScene(std::string_view name, std::string& error) {
   scenes_.push_back(std::unique_ptr<Scene>(new Scene(std::string(name), false)));
   Scene* scene = scenes_.back().get();
   if (!active_) active_ = scene;
+  MarkShownChange();
   std::vector<Object*> placed;
   for (auto& object : built) {
     object->scene_ = scene;

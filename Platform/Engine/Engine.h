@@ -55,7 +55,8 @@ struct EngineSettings {
 //   5. advance self-running animation states by the frame time (their clip events fire here),
 //      then mix the playing sounds to the audio output and advance them by the frame time;
 //   6. carry out end-of-frame destroys, then free what was destroyed;
-//   7. lay out and render.
+//   7. lay out and render, when something shown changed since the last frame drawn
+//      (ShownChanges; the backend may draw again for its own reasons, a window uncovered).
 //
 // The services are held behind pointers so that this header stays light: a caller includes the
 // header of the one it uses (Content/ContentStore.h for Content(), Device/Device.h for
@@ -88,6 +89,11 @@ class Engine {
   const Clock& Time() const { return clock_; }
   float DeltaTime() const { return clock_.deltaTime; }
   uint64_t FrameCount() const { return clock_.frame; }
+  // Counts the changes to what the screen shows: objects placed, moved, shown, hidden or
+  // destroyed, components added or switched, a picture's colour, sprite or text (each through
+  // Object::MarkChanged). A frame after no new change lays out and draws nothing new.
+  uint64_t ShownChanges() const { return shownChanges_; }
+  void MarkShownChange() { ++shownChanges_; }
 
   // Objects. A new object without a parent becomes a root of the active scene.
   Object* CreateObject(std::string name, Object* parent = nullptr);
@@ -194,6 +200,7 @@ class Engine {
   std::vector<PendingOperation> operations_;
   std::vector<Component*> components_;  // in the order added; dead ones dropped at safe points
   uint64_t nextSerial_ = 1;
+  uint64_t shownChanges_ = 1;
   size_t unstarted_ = 0;
   std::vector<Ref<Object>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

@@ -12,10 +12,15 @@ Component::~Component() { EndRoutines(); }
 
 Engine& Component::GetEngine() const { return object_->GetEngine(); }
 
+void Component::MarkChanged() const {
+  if (object_) object_->MarkChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
   if (IsAlive()) RequireMainThread(GetEngine(), "Component::SetEnabled");
   if (enabled_ == enabled || !IsAlive()) return;
   enabled_ = enabled;
+  MarkChanged();
   if (!awoken_ || !object_->ActiveInHierarchy()) return;
   if (enabled && !enableNotified_) {
     enableNotified_ = true;

@@ -48,6 +48,9 @@ class Component : public Tracked {
  protected:
   Component() = default;
 
+  // A field that changes how the object is drawn or laid out changed (Object::MarkChanged).
+  void MarkChanged() const;
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

@@ -20,10 +20,52 @@ std::string Object::Path() const {
   return path;
 }
 
+void Object::MarkChanged() {
+  // Nothing below a hidden object or a zero scale is drawn; showing it again is the change.
+  if (!activeInHierarchy_) return;
+  for (const Object* p = parent_; p; p = p->parent_) {
+    if (p->scale_.x == 0 || p->scale_.y == 0) return;
+  }
+  engine_->MarkShownChange();
+}
+
+void Object::SetLocalPosition(Vec3 p) {
+  if (p == position_) return;
+  position_ = p;
+  MarkChanged();
+}
+
+void Object::SetLocalEulerAngles(Vec3 r) {
+  if (r == rotation_) return;
+  rotation_ = r;
+  MarkChanged();
+}
+
+void Object::SetLocalScale(Vec3 s) {
+  if (s == scale_) return;
+  scale_ = s;
+  MarkChanged();
+}
+
+void Object::SetAnchoredPosition(Vec2 p) { SetLocalPosition({p.x, p.y, position_.z}); }
+
+void Object::SetRect(const RectTransform& rect) {
+  if (rect.anchorMin == rect_.anchorMin && rect.anchorMax == rect_.anchorMax && rect.pivot == rect_.pivot &&
+      rect.sizeDelta == rect_.sizeDelta) {
+    return;
+  }
+  rect_.anchorMin = rect.anchorMin;
+  rect_.anchorMax = rect.anchorMax;
+  rect_.pivot = rect.pivot;
+  rect_.sizeDelta = rect.sizeDelta;
+  MarkChanged();
+}
+
 void Object::SetActive(bool active) {
   RequireMainThread(*engine_, "Object::SetActive");
   if (activeSelf_ == active || !IsAlive()) return;
   activeSelf_ = active;
+  if (activeInHierarchy_ || active) engine_->MarkShownChange();  // shown or hidden
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
 }
 
@@ -92,6 +134,7 @@ void Object::SetParent(Object* parent) {
   Scene* formerScene = GetScene();
   std::unique_ptr<Object> self = engine_->Detach(this);
   if (!self) return;
+  engine_->MarkShownChange();  // from wherever it was to wherever it goes
   if (parent) {
     parent_ = parent;
     scene_ = nullptr;
@@ -130,6 +173,8 @@ void Object::SetSiblingIndex(int index) {
   int from = IndexIn(list, this);
   if (from < 0) return;
   int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  if (to == from) return;
+  MarkChanged();
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
@@ -175,6 +220,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   c->object_ = this;
   engine_->Register(c);
   components_.push_back(std::move(component));
+  MarkChanged();
   if (!activeInHierarchy_) return;
   c->awoken_ = true;
   engine_->Guard(c, "Awake", [c] { c->Awake(); });

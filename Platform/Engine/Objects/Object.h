@@ -37,16 +37,30 @@ class Object final : public Tracked {
   void SetLayer(int layer) { layer_ = layer; }
 
   Vec3 LocalPosition() const { return position_; }
-  void SetLocalPosition(Vec3 p) { position_ = p; }
+  void SetLocalPosition(Vec3 p);
   // Euler angles in degrees; 2D drawing uses z.
   Vec3 LocalEulerAngles() const { return rotation_; }
-  void SetLocalEulerAngles(Vec3 r) { rotation_ = r; }
+  void SetLocalEulerAngles(Vec3 r);
   Vec3 LocalScale() const { return scale_; }
-  void SetLocalScale(Vec3 s) { scale_ = s; }
+  void SetLocalScale(Vec3 s);
   Vec2 AnchoredPosition() const { return position_.XY(); }
-  void SetAnchoredPosition(Vec2 p) { position_.x = p.x; position_.y = p.y; }
-  RectTransform& Rect() { return rect_; }
+  void SetAnchoredPosition(Vec2 p);
+  // The writable rect counts as changed (MarkChanged); read through a const object.
+  RectTransform& Rect() {
+    MarkChanged();
+    return rect_;
+  }
   const RectTransform& Rect() const { return rect_; }
+  // Anchors, pivot and size delta at once, a change only when one differs (layout groups set
+  // them every pass).
+  void SetRect(const RectTransform& rect);
+  // The layout pass's own output: no change to what the object asks for.
+  void SetLaidOutRect(const engine::Rect& rect) { rect_.computed = rect; }
+
+  // What this object shows or where it sits may have changed: the next frame lays out and
+  // draws again. Every setter of the engine's objects and components that changes something
+  // calls it; a frame after none draws nothing new.
+  void MarkChanged();
 
   // Tree. SetParent keeps the local position, rotation and scale; nullptr makes a root of the
   // object's scene. Refuses (and logs) a parent inside the object's own subtree.

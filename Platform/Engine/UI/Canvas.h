@@ -13,7 +13,7 @@ class Canvas : public Component {
   ENGINE_COMPONENT(Canvas)
  public:
   int SortingOrder() const { return sortingOrder; }
-  void SetSortingOrder(int order) { sortingOrder = order; }
+  void SetSortingOrder(int order) { sortingOrder = order; MarkChanged(); }
   // Screen pixels per canvas unit, from the last layout pass.
   float ScaleFactor() const { return scaleFactor_; }
 

@@ -16,13 +16,13 @@ class CanvasScaler : public Component {
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
   ScaleMode UiScaleMode() const { return uiScaleMode; }
-  void SetUiScaleMode(ScaleMode mode) { uiScaleMode = mode; }
+  void SetUiScaleMode(ScaleMode mode) { uiScaleMode = mode; MarkChanged(); }
   Vec2 ReferenceResolution() const { return referenceResolution; }
-  void SetReferenceResolution(Vec2 r) { referenceResolution = r; }
+  void SetReferenceResolution(Vec2 r) { referenceResolution = r; MarkChanged(); }
   float MatchWidthOrHeight() const { return matchWidthOrHeight; }
-  void SetMatchWidthOrHeight(float match) { matchWidthOrHeight = match; }
+  void SetMatchWidthOrHeight(float match) { matchWidthOrHeight = match; MarkChanged(); }
   float ConstantScaleFactor() const { return scaleFactor; }
-  void SetConstantScaleFactor(float s) { scaleFactor = s; }
+  void SetConstantScaleFactor(float s) { scaleFactor = s; MarkChanged(); }
 
   // Screen pixels per canvas unit on a screen of this size.
   float ScaleFor(Vec2 screen) const;

@@ -20,7 +20,9 @@ class Graphic : public Component, public Colorable {
   Color GetColor() const override { return color; }
   void SetColor(Color c) override {
     RequireMainThread(GetEngine(), "Graphic::SetColor");
+    if (c == color) return;
     color = c;
+    MarkChanged();
   }
   bool RaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool on) { raycastTarget = on; }

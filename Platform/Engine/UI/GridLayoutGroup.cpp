@@ -1,6 +1,7 @@
 #include "Platform/Engine/UI/GridLayoutGroup.h"
 
 #include <algorithm>
+#include <utility>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -36,7 +37,7 @@ void GridLayoutGroup::Arrange() {
   }
   const int count = static_cast<int>(children.size());
   if (count == 0) return;
-  const Rect& rect = self.Rect().computed;
+  const Rect& rect = std::as_const(self).Rect().computed;
   const int fixed = std::max(1, constraintCount);
 
   int cellsX, cellsY;
@@ -80,9 +81,10 @@ void GridLayoutGroup::Arrange() {
     if (cornerX == 1) x = actualX - 1 - x;
     if (cornerY == 1) y = actualY - 1 - y;
     Object& child = *children[static_cast<size_t>(i)];
-    RectTransform& rt = child.Rect();
+    RectTransform rt = std::as_const(child).Rect();
     rt.anchorMin = rt.anchorMax = {0, 1};
     rt.sizeDelta = cellSize;
+    child.SetRect(rt);
     const float left = start.x + (cellSize.x + spacing.x) * static_cast<float>(x);
     const float top = start.y + (cellSize.y + spacing.y) * static_cast<float>(y);
     child.SetAnchoredPosition({left + cellSize.x * rt.pivot.x, -top - cellSize.y * (1 - rt.pivot.y)});

@@ -21,21 +21,21 @@ class GridLayoutGroup : public Component {
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   Vec2 CellSize() const { return cellSize; }
-  void SetCellSize(Vec2 size) { cellSize = size; }
+  void SetCellSize(Vec2 size) { cellSize = size; MarkChanged(); }
   Vec2 Spacing() const { return spacing; }
-  void SetSpacing(Vec2 s) { spacing = s; }
+  void SetSpacing(Vec2 s) { spacing = s; MarkChanged(); }
   RectOffset Padding() const { return padding; }
-  void SetPadding(RectOffset p) { padding = p; }
+  void SetPadding(RectOffset p) { padding = p; MarkChanged(); }
   Corner StartCorner() const { return startCorner; }
-  void SetStartCorner(Corner c) { startCorner = c; }
+  void SetStartCorner(Corner c) { startCorner = c; MarkChanged(); }
   Axis StartAxis() const { return startAxis; }
-  void SetStartAxis(Axis a) { startAxis = a; }
+  void SetStartAxis(Axis a) { startAxis = a; MarkChanged(); }
   TextAnchor ChildAlignment() const { return childAlignment; }
-  void SetChildAlignment(TextAnchor a) { childAlignment = a; }
+  void SetChildAlignment(TextAnchor a) { childAlignment = a; MarkChanged(); }
   Constraint GetConstraint() const { return constraint; }
-  void SetConstraint(Constraint c) { constraint = c; }
+  void SetConstraint(Constraint c) { constraint = c; MarkChanged(); }
   int ConstraintCount() const { return constraintCount; }
-  void SetConstraintCount(int count) { constraintCount = count < 1 ? 1 : count; }
+  void SetConstraintCount(int count) { constraintCount = count < 1 ? 1 : count; MarkChanged(); }
 
   // Anchors each shown child at the upper left of this rect and sets its size and anchored
   // position, from this object's rect of the last layout pass.

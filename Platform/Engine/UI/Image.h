@@ -15,7 +15,11 @@ class Image : public Graphic {
   Kind GraphicKind() const override { return Kind::Image; }
 
   const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
-  void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
+  void SetSprite(std::shared_ptr<Sprite> s) {
+    if (s == sprite) return;
+    sprite = std::move(s);
+    MarkChanged();
+  }
   // Sizes the rect to the sprite's pixel size; nothing without a sprite.
   void SetNativeSize();
 

@@ -1,6 +1,7 @@
 #include "Platform/Engine/UI/ScrollRect.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Fields/FieldTraits.h"
@@ -104,10 +105,10 @@ bool ScrollRect::UpdateBounds() {
     return false;
   }
   UiSystem& ui = GetEngine().UI();
-  viewBounds_ = view->Rect().computed;
+  viewBounds_ = std::as_const(*view).Rect().computed;
   // Placed afresh: the content moves between layout passes.
-  const RectTransform& rt = c->Rect();
-  const Rect placed = UiLayout::Place(c->Parent()->Rect().computed, rt, c->AnchoredPosition());
+  const RectTransform& rt = std::as_const(*c).Rect();
+  const Rect placed = UiLayout::Place(std::as_const(*c->Parent()).Rect().computed, rt, c->AnchoredPosition());
   Affine2 map = Affine2::About({placed.x + placed.width * rt.pivot.x, placed.y + placed.height * rt.pivot.y},
                                c->LocalEulerAngles().z, c->LocalScale().x, c->LocalScale().y);
   if (c->Parent() != view) {

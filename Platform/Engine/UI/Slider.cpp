@@ -1,6 +1,7 @@
 #include "Platform/Engine/UI/Slider.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "Platform/Engine/Engine.h"
@@ -60,7 +61,7 @@ void Slider::UpdateVisuals() {
   const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
   const float n = NormalizedValue();
   if (Object* fill = fillRect.Get()) {
-    RectTransform& rt = fill->Rect();
+    RectTransform rt = std::as_const(*fill).Rect();
     Vec2 lo{0, 0}, hi{1, 1};
     float& from = vertical ? lo.y : lo.x;
     float& to = vertical ? hi.y : hi.x;
@@ -71,15 +72,17 @@ void Slider::UpdateVisuals() {
     }
     rt.anchorMin = lo;
     rt.anchorMax = hi;
+    fill->SetRect(rt);
   }
   if (Object* handle = handleRect.Get()) {
-    RectTransform& rt = handle->Rect();
+    RectTransform rt = std::as_const(*handle).Rect();
     Vec2 lo{0, 0}, hi{1, 1};
     const float at = reversed ? 1 - n : n;
     (vertical ? lo.y : lo.x) = at;
     (vertical ? hi.y : hi.x) = at;
     rt.anchorMin = lo;
     rt.anchorMax = hi;
+    handle->SetRect(rt);
   }
 }
 
@@ -99,7 +102,7 @@ void Slider::FollowPointer(const PointerEventData& e) {
   }
   Vec2 local;
   if (!GetEngine().UI().ScreenToLocal(*area, e.position, local)) return;
-  const Rect& r = area->Rect().computed;
+  const Rect& r = std::as_const(*area).Rect().computed;
   const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
   const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
   const float size = vertical ? r.height : r.width;

@@ -33,15 +33,29 @@ class Text : public Graphic {
   const std::string& GetText() const { return text; }
   void SetText(std::string value) {
     RequireMainThread(GetEngine(), "Text::SetText");
+    if (value == text) return;
     text = std::move(value);
+    MarkChanged();
   }
   // "" is the default font.
   const std::string& Font() const { return font; }
-  void SetFont(std::string name) { font = std::move(name); }
+  void SetFont(std::string name) {
+    if (name == font) return;
+    font = std::move(name);
+    MarkChanged();
+  }
   int FontSize() const { return fontSize; }
-  void SetFontSize(int size) { fontSize = size; }
+  void SetFontSize(int size) {
+    if (size == fontSize) return;
+    fontSize = size;
+    MarkChanged();
+  }
   TextAnchor Alignment() const { return alignment; }
-  void SetAlignment(TextAnchor a) { alignment = a; }
+  void SetAlignment(TextAnchor a) {
+    if (a == alignment) return;
+    alignment = a;
+    MarkChanged();
+  }
 
   float PreferredWidth() const;
   float PreferredHeight() const;

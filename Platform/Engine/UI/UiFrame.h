@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Platform/Engine/Math/Rect.h"
@@ -24,6 +25,8 @@ struct UiFrame {
 
   Vec2 screen{};
   std::vector<Item> items;
+  // Counts the layout passes that made this frame: one already drawn has nothing new to show.
+  uint64_t pass = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "Platform/Engine/UI/UiLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Objects/Scene.h"
@@ -99,13 +100,13 @@ void UiLayout::Run(Engine& engine, Vec2 screen, UiFrame& frame) {
     const CanvasScaler* scaler = Enabled<CanvasScaler>(root);
     const float scale = scaler ? scaler->ScaleFor(screen) : 1.0f;
     canvas->scaleFactor_ = scale;
-    root.Rect().computed = {0, 0, screen.x / scale, screen.y / scale};
+    root.SetLaidOutRect({0, 0, screen.x / scale, screen.y / scale});
     Visit(root, CanvasPlacement(root, screen) * Affine2::Scale(scale, scale), false, {}, true, frame);
   }
 }
 
 void UiLayout::Visit(Object& object, const Affine2& toScreen, bool clipped, Rect clip, bool hittable, UiFrame& frame) {
-  const Rect& rect = object.Rect().computed;
+  const Rect& rect = std::as_const(object).Rect().computed;
   if (Enabled<Canvas>(object)) {
     if (const auto* raycaster = object.GetComponent<GraphicRaycaster>()) hittable = raycaster->Enabled();
   }
@@ -126,17 +127,18 @@ void UiLayout::Visit(Object& object, const Affine2& toScreen, bool clipped, Rect
     Object* child = object.Child(i);
     if (!child->IsAlive() || !child->ActiveInHierarchy()) continue;
     FitHeight(*child);
-    child->Rect().computed = Place(rect, child->Rect(), child->AnchoredPosition());
+    child->SetLaidOutRect(Place(rect, std::as_const(*child).Rect(), child->AnchoredPosition()));
     Visit(*child, toScreen * LocalTransform(*child), clipped, clip, hittable, frame);
   }
 }
 
 void UiLayout::FitHeight(Object& object) {
   const VerticalLayoutGroup* stack = Enabled<VerticalLayoutGroup>(object);
-  RectTransform& rt = object.Rect();
+  RectTransform rt = std::as_const(object).Rect();
   // A height stretched by the anchors is the parent's to give.
   if (!stack || !stack->FitHeight() || rt.anchorMin.y != rt.anchorMax.y) return;
   rt.sizeDelta.y = VerticalLayoutGroup::PreferredHeight(object);
+  object.SetRect(rt);
 }
 
 }  // namespace engine

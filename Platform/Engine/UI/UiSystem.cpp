@@ -1,7 +1,10 @@
 #include "Platform/Engine/UI/UiSystem.h"
 
+#include <cstdlib>
+
 #include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Math/Vec2.h"
 #include "Platform/Engine/Objects/ComponentRegistry.h"
 #include "Platform/Engine/UI/Button.h"
@@ -60,9 +63,82 @@ uint64_t UiSystem::MeasurerGeneration() {
   return measurerGeneration_;
 }
 
+namespace {
+
+template <class T>
+void Append(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Everything of an item that its drawing reads, as bytes: two keys are equal when the item
+// draws the same.
+std::string LookOf(const UiFrame::Item& item) {
+  std::string key;
+  Append(key, item.graphic);
+  Append(key, item.toScreen);
+  Append(key, item.rect);
+  Append(key, item.clipped);
+  Append(key, item.clip);
+  Append(key, item.hittable);
+  Append(key, item.graphic->GetColor());
+  if (item.graphic->GraphicKind() == Graphic::Kind::Image) {
+    Append(key, static_cast<const Image*>(item.graphic)->GetSprite().get());
+  } else {
+    const auto* text = static_cast<const Text*>(item.graphic);
+    Append(key, text->FontSize());
+    Append(key, text->Alignment());
+    key += text->Font();
+    key += '\0';
+    key += text->GetText();
+  }
+  return key;
+}
+
+std::vector<std::string> LooksOf(const UiFrame& frame) {
+  std::vector<std::string> looks;
+  looks.reserve(frame.items.size() + 1);
+  std::string screen;
+  Append(screen, frame.screen);
+  looks.push_back(std::move(screen));
+  for (const UiFrame::Item& item : frame.items) looks.push_back(LookOf(item));
+  return looks;
+}
+
+}  // namespace
+
 const UiFrame& UiSystem::LayOut() {
   const Device& device = engine_.GetDevice();
-  UiLayout::Run(engine_, {static_cast<float>(device.ScreenWidth()), static_cast<float>(device.ScreenHeight())}, frame_);
+  const Vec2 screen{static_cast<float>(device.ScreenWidth()), static_cast<float>(device.ScreenHeight())};
+  const uint64_t measurer = MeasurerGeneration();
+  if (frame_.pass > 0 && laidOutChanges_ == engine_.ShownChanges() && laidOutMeasurer_ == measurer &&
+      frame_.screen == screen) {
+#ifndef NDEBUG
+    UiFrame again;
+    UiLayout::Run(engine_, screen, again);
+    const std::vector<std::string> looks = LooksOf(again);
+    if (looks != looks_) {
+      std::string what = "the screen";
+      for (size_t i = 1; i < looks.size(); ++i) {
+        if (i >= looks_.size() || looks[i] != looks_[i]) {
+          what = again.items[i - 1].graphic->Owner().Path();
+          break;
+        }
+      }
+      Log::Error("the frame changed with no change marked (Object::MarkChanged), first at " + what);
+      std::abort();
+    }
+#endif
+    return frame_;
+  }
+  const uint64_t pass = frame_.pass + 1;
+  UiLayout::Run(engine_, screen, frame_);
+  frame_.pass = pass;
+  // After the pass: what it placed itself (layout groups, fitted heights) is part of it.
+  laidOutChanges_ = engine_.ShownChanges();
+  laidOutMeasurer_ = measurer;
+#ifndef NDEBUG
+  looks_ = LooksOf(frame_);
+#endif
   return frame_;
 }
 

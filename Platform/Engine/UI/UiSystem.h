@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/Affine2.h"
@@ -34,8 +36,11 @@ class UiSystem {
   // Changes whenever the measurer in use may have changed, so cached widths can tell.
   uint64_t MeasurerGeneration();
 
-  // Lays out every canvas now and collects what is drawn. The frame loop calls it once per
-  // frame before rendering; call it for rects that are right at once.
+  // Lays out every canvas and collects what is drawn, unless nothing shown changed since the
+  // last pass (Engine::ShownChanges, the screen's size, the measurer): then the last pass
+  // stands. The frame loop calls it once per frame before rendering; call it for rects that
+  // are right at once. Debug builds lay out a still frame all the same and stop the program
+  // when it differs: a setter that changes what is shown without Object::MarkChanged.
   const UiFrame& LayOut();
   // The result of the last LayOut.
   const UiFrame& Frame() const { return frame_; }
@@ -62,6 +67,11 @@ class UiSystem {
   TextMeasurer* lastMeasurer_ = nullptr;
   uint64_t measurerGeneration_ = 1;
   UiFrame frame_;
+  // What the last pass was made from.
+  uint64_t laidOutChanges_ = 0;
+  uint64_t laidOutMeasurer_ = 0;
+  // Debug builds: what each item of the last pass looked like, one key per item.
+  std::vector<std::string> looks_;
 };
 
 }  // namespace engine

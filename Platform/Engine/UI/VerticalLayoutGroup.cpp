@@ -1,6 +1,7 @@
 #include "Platform/Engine/UI/VerticalLayoutGroup.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Fields/FieldTraits.h"
@@ -55,11 +56,12 @@ void VerticalLayoutGroup::Arrange() {
   Object& self = Owner();
   float top = static_cast<float>(padding.top);
   for (Object* child : ShownChildren(self)) {
-    RectTransform& rt = child->Rect();
+    RectTransform rt = std::as_const(*child).Rect();
     const float height = PreferredHeight(*child);
     rt.anchorMin = {0, 1};
     rt.anchorMax = {1, 1};
     rt.sizeDelta = {-padding.Horizontal(), height};
+    child->SetRect(rt);
     child->SetAnchoredPosition({static_cast<float>(padding.left - padding.right) / 2, -top - height * (1 - rt.pivot.y)});
     top += height + spacing;
   }

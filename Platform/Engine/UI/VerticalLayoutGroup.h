@@ -17,11 +17,11 @@ class VerticalLayoutGroup : public Component {
   ENGINE_COMPONENT(VerticalLayoutGroup)
  public:
   RectOffset Padding() const { return padding; }
-  void SetPadding(RectOffset p) { padding = p; }
+  void SetPadding(RectOffset p) { padding = p; MarkChanged(); }
   float Spacing() const { return spacing; }
-  void SetSpacing(float s) { spacing = s; }
+  void SetSpacing(float s) { spacing = s; MarkChanged(); }
   bool FitHeight() const { return fitHeight; }
-  void SetFitHeight(bool fit) { fitHeight = fit; }
+  void SetFitHeight(bool fit) { fitHeight = fit; MarkChanged(); }
 
   // The height an object asks of a vertical stack: a vertical group's stacked children, a grid
   // with a fixed column count its rows, anything else its own authored height.

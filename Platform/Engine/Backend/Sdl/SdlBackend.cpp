@@ -154,7 +154,8 @@ float SdlBackend::FrameTime() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   uint64_t now = SDL_GetPerformanceCounter();
   double elapsed = static_cast<double>(now - lastCounter_) / frequency;
-  if (!vsync_ && elapsed < 1.0 / 60.0) {
+  // A frame that presented nothing was not held by the display's sync: it waits here instead.
+  if ((!vsync_ || !presented_) && elapsed < 1.0 / 60.0) {
     SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - elapsed) * 1000.0));
     now = SDL_GetPerformanceCounter();
     elapsed = static_cast<double>(now - lastCounter_) / frequency;
@@ -191,6 +192,9 @@ void SdlBackend::PollInput(Engine& engine) {
       case SDL_QUIT: quit_ = true; break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize(engine);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          redraw_ = true;
+        }
         break;
       case SDL_MOUSEBUTTONDOWN: {
         const Vec2 at = ToScreen(event.button.x, event.button.y);
@@ -221,6 +225,12 @@ void SdlBackend::PollInput(Engine& engine) {
 
 void SdlBackend::Render(Engine& engine) {
   UpdateSize(engine);
+  const UiFrame& frame = engine.UI().Frame();
+  // The same pass drawn again settled would look the same: the screen keeps showing it.
+  if (drawn_ && !redraw_ && frame.pass == drawnPass_ && ui_->Settled()) {
+    presented_ = false;
+    return;
+  }
   const bool fitted = Fitted();
   if (fitted) {
     if (!target_) {
@@ -232,7 +242,7 @@ void SdlBackend::Render(Engine& engine) {
   }
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
-  ui_->Draw(engine.UI().Frame(), height_);
+  ui_->Draw(frame, height_);
   if (fitted && target_) {
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
@@ -242,7 +252,11 @@ void SdlBackend::Render(Engine& engine) {
     SDL_RenderCopy(renderer_.get(), target_.get(), nullptr, &to);
   }
   if (!offscreen_) SDL_RenderPresent(renderer_.get());
+  presented_ = !offscreen_;
+  redraw_ = false;
   drawn_ = true;
+  drawnPass_ = frame.pass;
+  ++framesDrawn_;
 }
 
 bool SdlBackend::ReadPixels(std::vector<uint8_t>& rgba, std::string& error) {

@@ -65,6 +65,8 @@ class SdlBackend : public Backend {
   TextMeasurer* GetTextMeasurer() override { return &measurer_; }
   std::unique_ptr<AudioOutput> OpenAudioOutput() override;
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
+  // Frames drawn so far: a frame after no change, once its pictures are settled, draws nothing.
+  uint64_t FramesDrawn() const { return framesDrawn_; }
   // The game's screen in the last frame drawn, as RGBA rows from the top; empty when nothing
   // was drawn.
   bool ReadPixels(std::vector<uint8_t>& rgba, std::string& error);
@@ -89,6 +91,10 @@ class SdlBackend : public Backend {
   bool quit_ = false;
   bool vsync_ = false;
   bool drawn_ = false;
+  uint64_t drawnPass_ = 0;  // the layout pass last drawn
+  uint64_t framesDrawn_ = 0;
+  bool redraw_ = false;     // the window lost what it showed (resized, uncovered)
+  bool presented_ = false;  // the last frame presented, which waits for the display when synced
   bool pressed_ = false;  // the left button went down on the screen and is still down
   int width_ = 0;
   int height_ = 0;

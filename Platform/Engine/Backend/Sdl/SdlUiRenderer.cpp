@@ -72,6 +72,7 @@ void SdlUiRenderer::Draw(const UiFrame& frame, int height) {
   ++frame_;
   height_ = height;
   clipping_ = false;
+  settled_ = true;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const UiFrame::Item& item : frame.items) {
@@ -287,7 +288,10 @@ SDL_Texture* SdlUiRenderer::TintedLineTexture(const std::string& key, const Line
   copy.lastSeen = frame_;
   if (!copy.texture) {
     // A tint that changes every frame (a fade) is applied as the line is drawn.
-    if (frame_ - copy.firstSeen < kSteadyFrames) return line.texture.get();
+    if (frame_ - copy.firstSeen < kSteadyFrames) {
+      settled_ = false;
+      return line.texture.get();
+    }
     SdlSurfacePtr surface(SDL_ConvertSurfaceFormat(line.white.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return line.texture.get();
     Tint(*surface, tint);
@@ -345,7 +349,10 @@ SDL_Texture* SdlUiRenderer::ShownTexture(const std::shared_ptr<Sprite>& sprite, 
   if (!copy.texture) {
     // A size and tint held for a few frames are worth a copy; one that changes every frame (an
     // animated scale, a fade) is drawn scaled and tinted each time.
-    if (frame_ - copy.firstSeen < kSteadyFrames) return original;
+    if (frame_ - copy.firstSeen < kSteadyFrames) {
+      settled_ = false;
+      return original;
+    }
     SdlSurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite->Pixels().data()),
                                                           sprite->Width(), sprite->Height(), 32, sprite->Width() * 4,
                                                           SDL_PIXELFORMAT_RGBA32));
@@ -393,7 +400,11 @@ SDL_Texture* SdlUiRenderer::TurnedTexture(const std::shared_ptr<Sprite>& sprite,
   if (copy.texture) return copy.texture.get();
   // A picture held at one turn for a few frames is drawn once into a texture of its own and
   // copied from then on; one that turns or moves every frame is blitted each time.
-  if (frame_ - copy.firstSeen < kSteadyFrames || at.w <= 0 || at.h <= 0) return nullptr;
+  if (at.w <= 0 || at.h <= 0) return nullptr;
+  if (frame_ - copy.firstSeen < kSteadyFrames) {
+    settled_ = false;
+    return nullptr;
+  }
   SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_RGBA32));
   if (!surface) return nullptr;
   // The same picture in the small surface's own screen points (y up from its bottom).

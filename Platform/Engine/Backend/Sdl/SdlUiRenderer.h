@@ -34,6 +34,9 @@ class SdlUiRenderer {
 
   // Onto the renderer's current target, `height` pixels high (screen y grows upwards).
   void Draw(const UiFrame& frame, int height);
+  // Whether the last Draw drew every picture as it is drawn once held still (from its copy at
+  // its size, tint and turn): drawn again unchanged, the frame looks the same.
+  bool Settled() const { return settled_; }
   size_t CachedTextures() const {
     return sprites_.size() + lines_.size() + tintedLines_.size() + shown_.size() + turned_.size();
   }
@@ -129,6 +132,7 @@ class SdlUiRenderer {
   int height_ = 0;
   uint64_t frame_ = 0;
   bool clipping_ = false;
+  bool settled_ = true;
   SDL_Rect clip_{};
   std::unordered_map<const Sprite*, SpriteTexture> sprites_;
   std::unordered_map<std::string, LineTexture> lines_;

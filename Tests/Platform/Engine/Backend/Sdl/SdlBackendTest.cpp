@@ -482,6 +482,31 @@ TEST(SdlBackend, PicturesHeldStillLookTheSameDrawnFromTheirCopies) {
   EXPECT_LE(worst, 3);
 }
 
+// A still screen is drawn until its pictures are drawn from their copies, then no more: the
+// last frame drawn is what the screen shows and what a screenshot writes. A change draws again.
+TEST(SdlBackend, AStillScreenIsDrawnUntilSettledThenNotUntilSomethingChanges) {
+  SdlScene s;
+  ASSERT_TRUE(s.e->LoadScene("UiShot"));
+  auto* japanese = s.Find("Canvas/Japanese").GetComponent<engine::Text>();
+  japanese->SetColor({0.8f, 0.2f, 0.4f, 1});
+  s.Step(1);
+  const uint64_t first = s.sdl->FramesDrawn();
+  s.Step(10);
+  const uint64_t settled = s.sdl->FramesDrawn();
+  EXPECT_GT(settled, first) << "the tinted line's copy is drawn once it is made";
+  const PngFile::Image before = s.Shot("still-before");
+  s.Step(60);
+  EXPECT_EQ(s.sdl->FramesDrawn(), settled);
+  const PngFile::Image later = s.Shot("still-later");
+  EXPECT_EQ(before.rgba, later.rgba);
+
+  s.Find("Canvas/Button").GetComponent<engine::Image>()->SetColor({0.2f, 0.7f, 0.3f, 1});
+  s.Step(1);
+  EXPECT_EQ(s.sdl->FramesDrawn(), settled + 1);
+  const Rect button = s.PixelRect(s.Find("Canvas/Button"));
+  EXPECT_EQ(PixelAt(s.Shot("changed"), static_cast<int>(button.x) + 4, static_cast<int>(button.y) + 4), 0x33B34Du);
+}
+
 TEST(SdlBackend, NoScreenshotBeforeTheFirstFrame) {
   SdlScene s;
   std::string error;
