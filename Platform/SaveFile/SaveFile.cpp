@@ -56,6 +56,8 @@ SaveError SaveFile::WriteRaw(std::string_view bytes, std::string_view path, cons
     if (auto error = SaveCipher::Seal(bytes, settings.password, sealed)) return error;
     out = sealed;
   }
+  // The reader would refuse it: the file on disk stays as it is.
+  if (out.size() > settings.maxFileSize) return TooLarge(FullPath(path, settings), settings.maxFileSize);
   if (settings.writer) {
     settings.writer->Write(FullPath(path, settings),
                            settings.encryption == SaveEncryption::Aes ? std::move(sealed) : std::string(bytes));
@@ -130,6 +132,11 @@ SaveError SaveFile::Delete(std::string_view path, const SaveSettings& settings) 
     if (ec) return IoError(file, ec.message());
   }
   return {};
+}
+
+int SaveFile::RemoveLeftovers(std::string_view path, const SaveSettings& settings) {
+  Settle(settings);
+  return engine::AtomicFile::RemoveLeftovers(FullPath(path, settings));
 }
 
 SaveError SaveFile::Rename(std::string_view from, std::string_view to, const SaveSettings& settings) {

@@ -15,11 +15,15 @@ namespace savefile {
 // complete. Errors are values, read errors included.
 class SaveFile {
  public:
+  // Refuses (TooLarge) bytes that would make a file over settings.maxFileSize.
   static SaveError WriteRaw(std::string_view bytes, std::string_view path, const SaveSettings& settings);
   static SaveError ReadRaw(std::string_view path, const SaveSettings& settings, std::string& bytes);
   static bool Exists(std::string_view path, const SaveSettings& settings);
   // Removes the file and any temporary file a broken save left beside it; none there is fine.
   static SaveError Delete(std::string_view path, const SaveSettings& settings);
+  // Removes what writes of the file cut off by a kill left beside it (AtomicFile::RemoveLeftovers);
+  // the number removed.
+  static int RemoveLeftovers(std::string_view path, const SaveSettings& settings);
   // Replaces to with from in one step.
   static SaveError Rename(std::string_view from, std::string_view to, const SaveSettings& settings);
   // Copies the stored bytes as they are; refuses to replace an existing file.

@@ -20,7 +20,8 @@ struct SaveSettings {
   std::filesystem::path baseDirectory;
   SaveEncryption encryption = SaveEncryption::None;
   std::string password;
-  // A stored file larger than this is not read: TooLarge.
+  // A stored file larger than this is neither read nor written (TooLarge), so every file
+  // written under these settings reads back.
   size_t maxFileSize = std::numeric_limits<size_t>::max();
   // Reads a whole file of at most limit bytes; empty for the file system's own reader. Lets a
   // test make a read fail the way a failing disk does.

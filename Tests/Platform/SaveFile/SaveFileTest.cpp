@@ -121,6 +121,28 @@ TEST_F(SaveFileTest, AFileLargerThanTheLimitIsNotRead) {
   EXPECT_EQ(bytes, std::string(100, 'x'));
 }
 
+// The writer keeps to the reader's limit: what it writes always reads back, and what it refuses
+// leaves the file as it was, with or without a writer thread.
+TEST_F(SaveFileTest, AWriteOverTheLimitIsRefusedAndTheFileStaysAsItWas) {
+  // A body of n bytes seals to 16 + 16 * (n / 16 + 1) bytes: 47 bytes make 64, 48 make 80.
+  settings.maxFileSize = 64;
+  for (bool threaded : {false, true}) {
+    SCOPED_TRACE(threaded ? "on the writer's thread" : "in place");
+    if (threaded) settings.writer = std::make_shared<engine::FileWriter>();
+    ASSERT_FALSE(SaveFile::WriteRaw(std::string(47, 'a'), kPath, settings));
+    if (settings.writer) settings.writer->Drain();
+    const std::string before = ReadFile(Full(kPath));
+    EXPECT_EQ(before.size(), 64u);
+    const auto error = SaveFile::WriteRaw(std::string(48, 'b'), kPath, settings);
+    EXPECT_EQ(error.code, SaveErrorCode::TooLarge);
+    EXPECT_NE(error.message.find("more than 64 bytes"), std::string::npos) << error.message;
+    std::string bytes;
+    ASSERT_FALSE(SaveFile::ReadRaw(kPath, settings, bytes));
+    EXPECT_EQ(bytes, std::string(47, 'a'));
+    EXPECT_EQ(ReadFile(Full(kPath)), before);
+  }
+}
+
 // A pipe at the path would block an ordinary open for ever.
 TEST_F(SaveFileTest, APipeAtThePathIsRefusedAtOnce) {
   ASSERT_EQ(::mkfifo(Full("pipe.bytes").c_str(), 0600), 0);

@@ -23,13 +23,14 @@
 // one that reads but needs Repair is copied aside and used repaired. A file that could not be
 // read at all (no permission, no descriptors left, a disk error) may be whole: it is left as
 // it is, one line says so, and the run plays with a record in memory that is never written
-// over it. A leftover ".tmp" of an interrupted save is taken only when there is no file and
-// it reads whole. A failed write is logged, the record stays in memory and the next save
-// writes it again.
+// over it. A leftover ".tmp" of an older version's interrupted save is taken only when there
+// is no file and it reads whole; the temporary files of this version's saves are removed. A
+// failed write is logged, the record stays in memory and the next save writes it again.
 template <class T, class Formatter>
 class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
  public:
-  // Far above any real record; a larger file is damaged and is never read into memory.
+  // Far above any real record; a larger file is damaged and is never read into memory, and a
+  // save that would make one is refused, so the game never writes a record it would not read.
   static constexpr size_t MaxFileSize = size_t{1} << 20;
 
   CacheFileBase(std::string parentPath_, savefile::SaveSettings options_)
@@ -134,6 +135,10 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
     if (m_opened) return;
     m_opened = true;
     const std::string path = Path();
+    // The rename is a save's commit: a temporary file it never reached is no record.
+    if (const int removed = savefile::SaveFile::RemoveLeftovers(path, m_options)) {
+      engine::Log::Info("cache " + path + ": " + std::to_string(removed) + " temporary file(s) of interrupted saves removed");
+    }
     if (savefile::SaveFile::Exists(path, m_options)) {
       Read file = read(path);
       switch (file.outcome) {

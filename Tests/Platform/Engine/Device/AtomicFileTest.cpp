@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "Tests/Support/TempDir.h"
 
@@ -75,6 +76,60 @@ TEST(AtomicFileTest, AFailedWriteNamesItsOwnReasonAndLeavesNoTemporaryFile) {
   EXPECT_NE(error.find(std::string("write: ") + std::strerror(EFBIG)), std::string::npos) << error;
   EXPECT_EQ(ReadFile(file), "old");
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"save.bytes"});
+}
+
+TEST(AtomicFileTest, ATemporaryNameIsTheFilesNameTmpAndSixLettersOrDigits) {
+  const fs::path file = "/data/Caches/Local/UserData.bytes";
+  struct Case {
+    const char* name;
+    bool temporary;
+  };
+  for (const Case& c : {Case{"UserData.bytes.tmp-abc123", true}, Case{"UserData.bytes.tmp-Z9y8X7", true},
+                        Case{"UserData.bytes.tmp-abc12", false}, Case{"UserData.bytes.tmp-abc1234", false},
+                        Case{"UserData.bytes.tmp-abc-12", false}, Case{"UserData.bytes.tmp", false},
+                        Case{"UserData.bytes", false}, Case{"Other.bytes.tmp-abc123", false},
+                        Case{"xUserData.bytes.tmp-abc123", false}, Case{"UserData.bytes.damaged-abc123", false}}) {
+    EXPECT_EQ(AtomicFile::IsTempName(c.name, file), c.temporary) << c.name;
+  }
+  EXPECT_TRUE(AtomicFile::IsTempName(AtomicFile::TempPath(file).filename().string(), file)) << "the pattern itself";
+}
+
+// Leftovers of writes cut off by a kill go; what only looks like one, or is not ours to
+// remove, stays.
+TEST(AtomicFileTest, RemoveLeftoversTakesOnlyThisUsersRegularTemporaryFilesOfThatFile) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.Path() / "save.bytes";
+  std::ofstream(file) << "record";
+  const fs::path victim = dir.Path() / "victim";
+  std::ofstream(victim) << "precious";
+  for (const char* name : {"save.bytes.tmp-abc123", "save.bytes.tmp-XYZ789"}) std::ofstream(dir.Path() / name) << "cut off";
+  fs::create_symlink(victim, dir.Path() / "save.bytes.tmp-link01");
+  fs::create_directory(dir.Path() / "save.bytes.tmp-fold01");
+  for (const char* name : {"save.bytes.tmp-abc1234", "other.bytes.tmp-abc123", "save.bytes.tmp"}) std::ofstream(dir.Path() / name) << "not ours";
+  std::vector<std::string> kept = {"other.bytes.tmp-abc123", "save.bytes",           "save.bytes.tmp",
+                                   "save.bytes.tmp-abc1234", "save.bytes.tmp-fold01", "save.bytes.tmp-link01",
+                                   "victim"};
+  if (::geteuid() == 0) {
+    // Only root can give a file away: another user's file of that name stays.
+    const fs::path foreign = dir.Path() / "save.bytes.tmp-other1";
+    std::ofstream(foreign) << "someone else's";
+    ASSERT_EQ(::chown(foreign.c_str(), 4242, 4242), 0);
+    kept.push_back("save.bytes.tmp-other1");
+    std::sort(kept.begin(), kept.end());
+  }
+
+  // Through a folder that is a link, nothing is removed.
+  const fs::path linked = dir.Path() / "linked";
+  fs::create_directory_symlink(dir.Path(), linked);
+  EXPECT_EQ(AtomicFile::RemoveLeftovers(linked / "save.bytes"), 0);
+
+  EXPECT_EQ(AtomicFile::RemoveLeftovers(file), 2);
+  kept.push_back("linked");
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(dir.Path()), kept);
+  EXPECT_EQ(ReadFile(victim), "precious");
+  EXPECT_EQ(ReadFile(file), "record");
+  EXPECT_EQ(AtomicFile::RemoveLeftovers(dir.Path() / "missing" / "save.bytes"), 0);
 }
 
 }  // namespace

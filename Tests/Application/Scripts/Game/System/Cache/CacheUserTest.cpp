@@ -227,6 +227,48 @@ TEST_F(CacheUserTest, AnInterruptedSaveLeavesAReadableRecord) {
   }
 }
 
+// A save killed before its rename leaves a temporary file that is never a finished record:
+// the cache's first touch removes it, and only it.
+TEST_F(CacheUserTest, TheFirstTouchRemovesTheLeftoverOfAKilledSaveAndNothingElse) {
+  User saved = InitUser();
+  saved.AngryCount = 10;
+  NewRun()->Save(saved);
+  const std::string record = ReadFile(File());
+  User newer = saved;
+  newer.AngryCount = 11;
+  JsonWriter w;
+  UserFormatter::Serialize(w, &newer);
+  WriteFile(Folder() / "UserData.bytes.tmp-abc123", Sealed(w.Text()));
+  const fs::path victim = dir.Path() / "victim";
+  WriteFile(victim, "precious");
+  fs::create_symlink(victim, Folder() / "UserData.bytes.tmp-link01");
+  WriteFile(Folder() / "UserData.bytes.tmp-abc1234", "a name of its own");
+  WriteFile(Folder() / "notes.txt", "the player's");
+
+  for (int touch = 0; touch < 3; ++touch) {
+    SCOPED_TRACE(touch);
+    engine::LogCapture log;
+    auto cache = NewRun();
+    // Each way the cache is first touched.
+    if (touch == 0) {
+      EXPECT_TRUE(cache->IsExist());
+    } else if (touch == 1) {
+      EXPECT_EQ(cache->Data(), saved) << "the record is the last one renamed into place";
+    } else {
+      cache->Delete();
+    }
+    EXPECT_FALSE(fs::exists(Folder() / "UserData.bytes.tmp-abc123"));
+    EXPECT_EQ(log.Count("1 temporary file(s) of interrupted saves removed"), 1);
+    EXPECT_TRUE(fs::is_symlink(Folder() / "UserData.bytes.tmp-link01"));
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(ReadFile(Folder() / "UserData.bytes.tmp-abc1234"), "a name of its own");
+    EXPECT_EQ(ReadFile(Folder() / "notes.txt"), "the player's");
+    EXPECT_EQ(KeptAside(Folder()).size(), 0u);
+    EXPECT_EQ(fs::exists(File()), touch < 2);
+    WriteFile(Folder() / "UserData.bytes.tmp-abc123", "cut off");
+  }
+}
+
 TEST_F(CacheUserTest, AWriteIntoAReadOnlyFolderKeepsTheFileAndTheChangeAndIsRetried) {
   auto cache = NewRun();
   cache->Save(InitUser());
@@ -410,6 +452,51 @@ TEST_F(CacheUserTest, CountsBelowZeroLoadAsZeroAndTheOriginalIsKept) {
     cache->Save(cache->Data());
     EXPECT_EQ(NewRun()->Data().AngryCount, c.want);
   }
+}
+
+size_t BodyLength(const User& user) {
+  JsonWriter w;
+  UserFormatter::Serialize(w, &user);
+  return w.Text().size();
+}
+
+// A record whose body is exactly size bytes: the starters and then distinct ids no character
+// has, seven digits each, the last few widened to eight.
+User RecordOfBodySize(size_t size) {
+  User user = InitUser();
+  auto& list = *user.ReleaseOjisanList;
+  size_t length = BodyLength(user);
+  for (int32_t id = 1000000; length + 8 <= size; ++id, length += 8) list.push_back(id);
+  for (size_t i = 0; length < size; ++i, ++length) list[2 + i] += 9000000;
+  EXPECT_EQ(BodyLength(user), size);
+  return user;
+}
+
+// The largest record the reader takes is the largest the writer writes: one that seals to the
+// limit is saved and read back whole; one block more is refused and the file stays as it was.
+TEST_F(CacheUserTest, EveryRecordTheCacheWritesReadsBackAndALargerOneIsRefused) {
+  // A body of n bytes seals to 16 + 16 * (n / 16 + 1) bytes.
+  const size_t largest = CacheUser::MaxFileSize - 17;
+  const User fits = RecordOfBodySize(largest);
+  {
+    auto cache = NewRun();
+    ASSERT_TRUE(cache->Save(fits));
+  }
+  EXPECT_EQ(fs::file_size(File()), CacheUser::MaxFileSize);
+  engine::LogCapture log;
+  auto cache = NewRun();
+  EXPECT_EQ(cache->Data(), fits) << "read back whole, not set aside";
+  EXPECT_EQ(KeptAside(Folder()).size(), 0u);
+
+  const std::string before = ReadFile(File());
+  const User tooLarge = RecordOfBodySize(largest + 1);
+  EXPECT_FALSE(cache->Save(tooLarge));
+  EXPECT_EQ(log.Count("not saved (too large)"), 1);
+  EXPECT_EQ(ReadFile(File()), before) << "byte for byte";
+  EXPECT_EQ(cache->Data(), tooLarge) << "kept in memory";
+  EXPECT_FALSE(cache->Update([](User& user) { user.ReleaseOjisanList->push_back(99999999); }));
+  EXPECT_EQ(ReadFile(File()), before);
+  EXPECT_EQ(NewRun()->Data(), fits);
 }
 
 TEST_F(CacheUserTest, ARepeatedIdInTheReleasedListIsDroppedAndTheOriginalKept) {
