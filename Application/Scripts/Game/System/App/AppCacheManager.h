@@ -26,6 +26,8 @@ class AppCacheManager : public MonoSingleton<AppCacheManager> {
   // Changes the user record in place and saves it. False when the save did not happen: the
   // cache has logged why, and the change stays in memory for the next save.
   bool Update(const std::function<void(Cache::Local::User&)>& change) { return m_local->User().Update(change); }
+  // The frame hook keeps its name beside the record's Update.
+  using MonoSingleton<AppCacheManager>::Update;
   void Delete() { m_local->Delete(); }
 
  protected:
