@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "Platform/Engine/BuildInfo.h"
+
 bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
   out = {};
   for (int i = 1; i < argc; ++i) {
@@ -40,6 +42,8 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
     std::string_view v;
     if (arg == "-h" || arg == "--help") {
       out.help = true;
+    } else if (arg == "--version") {
+      out.version = true;
     } else if (arg == "--offscreen") {
       out.offscreen = true;
     } else if (arg == "--ads-fail") {
@@ -50,6 +54,8 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
       if (!path(out.shots)) return false;
     } else if (arg == "--data-dir") {
       if (!path(out.dataDir)) return false;
+    } else if (arg == "--content") {
+      if (!path(out.content)) return false;
     } else if (arg == "--lang") {
       if (!value(v)) return false;
       if (v == "ja") {
@@ -92,9 +98,13 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
   return true;
 }
 
-const char* AppOptions::Usage() {
-  return "usage: tallywick [--offscreen] [--script FILE] [--shots DIR] [--data-dir DIR] [--lang ja|en|de]\n"
-         "                 [--frames N] [--seed N] [--ads-fail]\n"
+std::string AppOptions::Version() { return std::string("tallywick ") + engine::build_info::kVersion; }
+
+std::string AppOptions::Usage() {
+  return Version() +
+         "\n"
+         "usage: tallywick [--offscreen] [--script FILE] [--shots DIR] [--data-dir DIR] [--lang ja|en|de]\n"
+         "                 [--frames N] [--seed N] [--ads-fail] [--content DIR] [--version]\n"
          "  --offscreen     draw to memory (also chosen by itself when there is no display)\n"
          "  --script FILE   taps, waits and screenshots, one a line (see App/README.md)\n"
          "  --shots DIR     where screenshots go (default: tallywick-shots-<user id> in the temp folder)\n"
@@ -103,7 +113,11 @@ const char* AppOptions::Usage() {
          "  --frames N      stop after N frames and write a last screenshot\n"
          "  --seed N        the device's random source starts from N, so a run draws the same games\n"
          "  --ads-fail      every ad fails to load, as without a network\n"
+         "  --content DIR   the game's content (default: ../share/tallywick beside the program, else\n"
+         "                  the source tree it was built from)\n"
+         "  --version       print the version and stop\n"
          "environment:\n"
          "  TALLYWICK_SAVE_PASSWORD  the save password instead of the built-in one\n"
-         "  TALLYWICK_AD_UNITS       a JSON file of ad unit identifiers (see README.md)\n";
+         "  TALLYWICK_AD_UNITS       a JSON file of ad unit identifiers (see README.md)\n"
+         "  TALLYWICK_CONTENT        the game's content, as --content (which goes first)\n";
 }

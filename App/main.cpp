@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -14,11 +15,13 @@
 #include "App/AdPlaceholderPresenter.h"
 #include "App/AppLinkOpener.h"
 #include "App/AppOptions.h"
+#include "App/ContentFolder.h"
 #include "App/ScriptRunner.h"
 #include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/System/App/AppLocalizeManager.h"
 #include "Platform/Ads/AdsService.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+#include "Platform/Engine/Content/PngFile.h"
 #include "Platform/Engine/Device/PrivateFolder.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
@@ -60,10 +63,15 @@ bool Writable(const std::filesystem::path& folder, std::string& error) {
   return true;
 }
 
-std::filesystem::path ContentRoot() {
-  std::error_code ec;
-  if (std::filesystem::is_directory("Content/Scene", ec)) return "Content";
-  return TW_CONTENT_DIR;
+// The window's icon, the one the install puts among the desktop's icons.
+void ShowIcon(engine::SdlBackend& sdl, const std::filesystem::path& content) {
+  engine::PngFile::Image icon;
+  std::string error;
+  if (!engine::PngFile::Read(content / "Icon" / "128.png", icon, error)) {
+    engine::Log::Warning("no window icon: " + error);
+    return;
+  }
+  sdl.SetIcon(icon);
 }
 
 }  // namespace
@@ -75,17 +83,35 @@ int main(int argc, char** argv) {
   AppOptions options;
   std::string error;
   if (!AppOptions::Parse(argc, argv, options, error)) {
-    std::fprintf(stderr, "tallywick: %s\n%s", error.c_str(), AppOptions::Usage());
+    std::fprintf(stderr, "tallywick: %s\n%s", error.c_str(), AppOptions::Usage().c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(AppOptions::Usage(), stdout);
+    std::fputs(AppOptions::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::puts(AppOptions::Version().c_str());
     return 0;
   }
   ScriptRunner script;
   if (options.script && !script.Load(*options.script, error)) {
     std::fprintf(stderr, "tallywick: %s\n", error.c_str());
     return 2;
+  }
+
+  // --content first, then the environment's, then the install's, then the source tree's.
+  std::optional<std::filesystem::path> chosenContent = options.content;
+  const char* chosenBy = "--content";
+  if (const char* env = std::getenv("TALLYWICK_CONTENT"); !chosenContent && env && *env) {
+    chosenContent = env;
+    chosenBy = "TALLYWICK_CONTENT";
+  }
+  const auto content = ContentFolder::Find(chosenContent, chosenBy, ContentFolder::Installed(TW_CONTENT_FROM_BIN),
+                                           TW_CONTENT_DIR, error);
+  if (!content) {
+    std::fprintf(stderr, "tallywick: %s\n", error.c_str());
+    return chosenContent ? 2 : 1;
   }
 
   engine::SdlBackend::Options display;
@@ -96,10 +122,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (backend->FellBackToOffscreen()) {
-    std::puts("tallywick: no display, running offscreen");
+    std::printf("tallywick: %s, running offscreen\n", backend->FallBackReason().c_str());
     std::fflush(stdout);  // before the engine's log lines on stderr
   }
   engine::SdlBackend& sdl = *backend;
+  if (!sdl.Offscreen()) ShowIcon(sdl, *content);
 
   // The default screenshot folder is in the shared temp folder: this user's alone, or none.
   std::filesystem::path shots;
@@ -118,7 +145,7 @@ int main(int argc, char** argv) {
   }
 
   engine::EngineSettings settings;
-  settings.contentRoot = ContentRoot();
+  settings.contentRoot = *content;
   settings.device.screenWidth = sdl.Width();
   settings.device.screenHeight = sdl.Height();
   settings.device.language = options.language;

@@ -45,6 +45,20 @@ TEST(AppOptions, TheHelpNamesTheEnvironmentVariables) {
   }
 }
 
+TEST(AppOptions, ReadsTheVersionAndContentSwitchesAndTheHelpTellsTheVersion) {
+  AppOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--version", "--content=/opt/tw/share/tallywick"}, o, error)) << error;
+  EXPECT_TRUE(o.version);
+  EXPECT_EQ(*o.content, "/opt/tw/share/tallywick");
+  EXPECT_EQ(AppOptions::Version(), std::string("tallywick ") + TW_VERSION);
+  const std::string usage = AppOptions::Usage();
+  EXPECT_TRUE(usage.starts_with(AppOptions::Version() + "\n")) << usage;
+  for (const char* name : {"--version", "--content DIR", "TALLYWICK_CONTENT"}) {
+    EXPECT_NE(usage.find(name), std::string::npos) << name;
+  }
+}
+
 struct BadCase {
   std::vector<const char*> args;
   const char* error;
@@ -65,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--lang", "fr"}, "--lang takes ja, en or de, not \"fr\""},
                       BadCase{{"--window"}, "unknown switch \"--window\""},
                       BadCase{{"--data-dir", ""}, "--data-dir needs a path, not an empty text"},
+                      BadCase{{"--content="}, "--content needs a path, not an empty text"},
+                      BadCase{{"--version=2"}, "--version takes no value"},
                       BadCase{{"--shots="}, "--shots needs a path, not an empty text"},
                       BadCase{{"--script", ""}, "--script needs a path, not an empty text"},
                       BadCase{{"--offscreen=yes"}, "--offscreen takes no value"},

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Draws every character sprite and the UI art into Content/Sprite/."""
+"""Draws every character sprite and the UI art into Content/Sprite/, and the icon into Content/Icon/."""
 
 import pathlib
 import sys
 
 import catalogue as cat
 import draw
+import icon
 import ui
 
 
@@ -23,6 +24,7 @@ def main(content):
     for b in cat.OBASAN:
         write_character(sprites / "Obasan" / str(b.id), b.look)
     ui.write_all(sprites / "UI")
+    icon.write_all(content / "Icon")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "Platform/Engine/Backend/Sdl/SdlAudioOutput.h"
 #include "Platform/Engine/Content/PngFile.h"
@@ -18,6 +19,23 @@ bool HasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
+}
+
+// The display variables that are set, as "DISPLAY=:1, WAYLAND_DISPLAY=wayland-0".
+std::string DisplayNames() {
+  std::string names;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    names += (names.empty() ? "" : ", ") + std::string(name) + "=" + value;
+  }
+  return names;
+}
+
+// SDL's drivers that draw into memory rather than onto a screen.
+bool ShowsWindows(const char* driver) {
+  const std::string_view d = driver ? driver : "";
+  return !d.empty() && d != "offscreen" && d != "dummy" && d != "evdev";
 }
 
 // SDL reads its drivers from the environment when it starts.
@@ -43,6 +61,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
       return nullptr;
     }
     backend->offscreen_ = backend->fellBack_ = true;
+    backend->fallBackReason_ = "no display";
   }
   if (backend->offscreen_) UseDummyDrivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -50,6 +69,24 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     return nullptr;
   }
   backend->sdlUp_ = true;
+  // With no display answering, SDL opens its own offscreen driver: a window there is never
+  // seen, and a run without --frames would never stop.
+  if (!backend->offscreen_ && !ShowsWindows(SDL_GetCurrentVideoDriver())) {
+    if (!options.fallBackToOffscreen) {
+      error = "no display answers at " + DisplayNames();
+      return nullptr;
+    }
+    backend->fallBackReason_ = "no display answers at " + DisplayNames();
+    SDL_Quit();
+    backend->sdlUp_ = false;
+    backend->offscreen_ = backend->fellBack_ = true;
+    UseDummyDrivers();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("SDL cannot start offscreen: ") + SDL_GetError();
+      return nullptr;
+    }
+    backend->sdlUp_ = true;
+  }
   if (TTF_Init() != 0) {
     error = std::string("SDL_ttf cannot start: ") + TTF_GetError();
     return nullptr;
@@ -57,7 +94,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
   backend->ttfUp_ = true;
   if (!backend->offscreen_ && !backend->OpenWindow(error)) {
     if (!options.fallBackToOffscreen) return nullptr;
-    Log::Warning("no window (" + error + "): drawing offscreen");
+    backend->fallBackReason_ = "no window (" + error + ")";
     error.clear();
     backend->window_.reset();
     backend->renderer_.reset();
@@ -127,6 +164,14 @@ bool SdlBackend::OpenWindow(std::string& error) {
   SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
   fit_ = Letterbox(width_, height_);
   return true;
+}
+
+void SdlBackend::SetIcon(const PngFile::Image& icon) {
+  if (!window_ || icon.width <= 0 || icon.height <= 0) return;
+  // SDL copies the pixels into the window's own icon.
+  SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 bool SdlBackend::OpenOffscreen(std::string& error) {

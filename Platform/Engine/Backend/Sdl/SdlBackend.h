@@ -12,6 +12,7 @@
 #include "Platform/Engine/Backend/Sdl/SdlHandles.h"
 #include "Platform/Engine/Backend/Sdl/SdlTextMeasurer.h"
 #include "Platform/Engine/Backend/Sdl/SdlUiRenderer.h"
+#include "Platform/Engine/Content/PngFile.h"
 
 namespace engine {
 
@@ -51,12 +52,16 @@ class SdlBackend : public Backend {
 
   bool Offscreen() const { return offscreen_; }
   bool FellBackToOffscreen() const { return fellBack_; }
+  // Why, in a few words: "no display", "no display answers at DISPLAY=:1", "no window (...)".
+  const std::string& FallBackReason() const { return fallBackReason_; }
   // The game's screen, in pixels.
   int Width() const { return width_; }
   int Height() const { return height_; }
   // Where that screen sits in the window now.
   const Letterbox& Fit() const { return fit_; }
   SdlFontLibrary& Fonts() { return fonts_; }
+  // The window's icon (straight RGBA rows from the top); nothing offscreen.
+  void SetIcon(const PngFile::Image& icon);
 
   float FrameTime() override;
   void PollInput(Engine& engine) override;
@@ -88,6 +93,7 @@ class SdlBackend : public Backend {
   bool ttfUp_ = false;
   bool offscreen_ = false;
   bool fellBack_ = false;
+  std::string fallBackReason_;
   bool quit_ = false;
   bool vsync_ = false;
   bool drawn_ = false;
