@@ -44,7 +44,7 @@ void AppBoot::registerWithFramework() {
 }
 
 void AppBoot::createFirstRecord() {
-  auto* cache = AppCacheManager::Instance();
+  auto* cache = AppCacheManager::Required();
   if (!cache || cache->Local().User().IsExist()) return;
   Cache::Local::User user;
   user.Init();
@@ -63,13 +63,13 @@ void AppBoot::createFirstRecord() {
 
 void AppBoot::Start() {
   createFirstRecord();
-  if (auto* sound = AppSoundManager::Instance()) {
+  if (auto* sound = AppSoundManager::Required()) {
     sound->SetSeVolume(1.0f);
     sound->SetVoiceVolume(1.0f);
   }
-  if (auto* scenes = AppSceneManager::Instance()) {
+  if (auto* scenes = AppSceneManager::Required()) {
     scenes->Add(SceneType::Common, [] {
-      if (auto* manager = AppSceneManager::Instance()) manager->Next(SceneType::Title);
+      if (auto* manager = AppSceneManager::Required()) manager->Next(SceneType::Title);
     });
   }
 }

@@ -16,7 +16,7 @@ namespace {
 
 // The selected character's face for the overlays; none when the record names no character.
 std::shared_ptr<engine::Sprite> SelectedFace() {
-  auto* cache = AppCacheManager::Instance();
+  auto* cache = AppCacheManager::Required();
   if (!cache) return nullptr;
   const int32_t selected = cache->User().SelectedOjisan;
   auto list = AppResourceManager::LoadAsset<Game::System::Data::OjisanDataList>(AppConst::Path::ScriptableObject::OjisanDataList);
@@ -27,7 +27,7 @@ std::shared_ptr<engine::Sprite> SelectedFace() {
 
 template <class T>
 T* Create(std::string_view path, engine::Object* parent) {
-  auto* resources = AppResourceManager::Instance();
+  auto* resources = AppResourceManager::Required();
   engine::Object* o = resources ? resources->CreatePrefab(path, parent) : nullptr;
   return o ? o->GetComponent<T>() : nullptr;
 }
@@ -51,7 +51,7 @@ engine::Routine AppSceneCommon::OnLoad() {
     main->SetUp();
     if (::CtrlHeader* header = main->CtrlHeader()) {
       header->SetActive(false);
-      if (auto* localize = AppLocalizeManager::Instance()) header->ButtonBack().SetText(localize->StringDataList()->common.back);
+      if (auto* localize = AppLocalizeManager::Required()) header->ButtonBack().SetText(localize->StringDataList()->common.back);
     }
   }
 
@@ -66,7 +66,7 @@ engine::Routine AppSceneCommon::OnLoad() {
     loading->SetUp();
     loading->SetImage(face);
   }
-  if (auto* resources = AppResourceManager::Instance()) {
+  if (auto* resources = AppResourceManager::Required()) {
     resources->CreatePrefab(Common::Mask, GetCanvas(Layer::System));
     resources->CreatePrefab(Common::Bg, GetCanvas(Layer::BG));
   }

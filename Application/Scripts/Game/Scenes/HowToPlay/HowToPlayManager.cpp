@@ -23,7 +23,7 @@ void HowToPlayManager::InBack(std::function<void()>) { throw std::logic_error("H
 void HowToPlayManager::OutBack(std::function<void()>) { throw std::logic_error("HowToPlayManager::OutBack is not implemented"); }
 
 engine::Routine HowToPlayManager::OnAwake() {
-  auto* localize = AppLocalizeManager::Instance();
+  auto* localize = AppLocalizeManager::Required();
   const auto strings = localize ? localize->StringDataList() : nullptr;
   const ::Game::System::Data::HowToPlay* texts = strings ? &strings->howToPlay : nullptr;
   auto* common = AppSceneCommon::Instance();
@@ -31,7 +31,7 @@ engine::Routine HowToPlayManager::OnAwake() {
     main->ShowHeader(texts ? &texts->title : nullptr, *this, &HowToPlayManager::SetButtonBack);
   }
 
-  auto* resources = AppResourceManager::Instance();
+  auto* resources = AppResourceManager::Required();
   engine::Object* layout = resources ? resources->CreatePrefab(AppConst::Path::Prefab::HowToPlay::Ui, CanvasUI()) : nullptr;
   howToPlayUi = layout ? layout->GetComponent<HowToPlayUI>() : nullptr;
   CtrlMiddle& middle = howToPlayUi->CtrlMiddle();
@@ -46,8 +46,8 @@ engine::Routine HowToPlayManager::OnAwake() {
 }
 
 void HowToPlayManager::SetButtonBack() {
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayBack();
-  if (auto* scenes = AppSceneManager::Instance()) scenes->Next(AppSceneType::SceneType::Title);
+  if (auto* sound = AppSoundManager::Required()) sound->PlayBack();
+  if (auto* scenes = AppSceneManager::Required()) scenes->Next(AppSceneType::SceneType::Title);
 }
 
 }  // namespace Scripts::Game::Scenes::HowToPlay
