@@ -24,7 +24,7 @@
 
 // Everything the game's records name must be there and read as the game reads it: a content
 // slip shows up here, not as a silent cell or an empty label on a phone.
-namespace {
+namespace content_test {
 
 using namespace Game::System::Data;
 using Language = AppConst::Language;
@@ -237,4 +237,4 @@ TEST_F(ContentTest, EveryTextOfEveryLanguageIsThere) {
   }
 }
 
-}  // namespace
+}  // namespace content_test

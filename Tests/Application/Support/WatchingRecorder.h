@@ -7,6 +7,7 @@
 
 #include "Platform/Analytics/AnalyticsRecorder.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Objects/SingletonRegistry.h"
 
 namespace game_test {
 

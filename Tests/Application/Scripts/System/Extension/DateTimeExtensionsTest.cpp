@@ -4,9 +4,8 @@
 
 namespace {
 
-using namespace std::chrono;
-
 TEST(DateTimeExtensionsTest, WeekdaysInJapanese) {
+  using namespace std::chrono;
   EXPECT_EQ(DateTimeExtensions::ToWeek(sys_days{2024y / January / 7}), "日");
   EXPECT_EQ(DateTimeExtensions::ToWeek(sys_days{2024y / January / 8}), "月");
   EXPECT_EQ(DateTimeExtensions::ToWeek(sys_days{2024y / January / 13}), "土");
