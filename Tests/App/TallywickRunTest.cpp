@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <array>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "Platform/Engine/Content/PngFile.h"
 #include "Tests/App/TallywickProcess.h"
@@ -193,6 +195,70 @@ TEST_F(TallywickRun, TheTitleScriptChangesTheChoicesVisitsHowToPlayAndComesBackI
       const double dimmed = Brightness(shot[card.unselected], card.x, kCardY);
       EXPECT_GT(lit, 200) << card.x;
       EXPECT_LT(dimmed, lit * 0.6) << card.x;
+    }
+  }
+}
+
+// The header's band in screenshot rows, above its bottom stripe.
+constexpr int kHeaderTop = 20, kHeaderBottom = 92;
+
+// Columns of the header band that hold a pixel passing the test.
+template <class Pixel>
+std::vector<bool> HeaderColumns(const engine::PngFile::Image& image, Pixel pixel) {
+  std::vector<bool> columns(static_cast<size_t>(image.width), false);
+  for (int y = kHeaderTop; y < kHeaderBottom; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const size_t i = (static_cast<size_t>(y) * image.width + x) * 4;
+      if (pixel(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2])) columns[static_cast<size_t>(x)] = true;
+    }
+  }
+  return columns;
+}
+
+// Where the header's line and its back button are drawn, in screenshot columns: the button is
+// the pale face left of the centre with its outline, the line the dark ink to its right.
+struct HeaderInk {
+  int buttonRight = -1;  // -1: no button
+  int left = -1;
+  int right = -1;
+};
+
+HeaderInk ReadHeader(const engine::PngFile::Image& image) {
+  const auto pale = HeaderColumns(image, [](int r, int g, int b) { return std::min({r, g, b}) > 230; });
+  const auto ink = HeaderColumns(image, [](int r, int g, int b) { return r + g + b < 300; });
+  HeaderInk h;
+  for (int x = 0; x < image.width / 2; ++x) {
+    if (pale[static_cast<size_t>(x)]) h.buttonRight = x;
+  }
+  if (h.buttonRight >= 0) {
+    while (ink[static_cast<size_t>(h.buttonRight + 1)]) ++h.buttonRight;
+  }
+  for (int x = h.buttonRight + 1; x < image.width; ++x) {
+    if (!ink[static_cast<size_t>(x)]) continue;
+    if (h.left < 0) h.left = x;
+    h.right = x;
+  }
+  return h;
+}
+
+// The header's line sits in the middle of the screen, with the back button hidden (the cover)
+// and beside it (how-to-play, the collection), where it keeps clear of the button.
+TEST_F(TallywickRun, TheHeadersLineIsCentredOnTheScreenAndClearOfTheBackButtonInEveryLanguage) {
+  for (const char* lang : {"ja", "en", "de"}) {
+    SCOPED_TRACE(lang);
+    std::map<std::string, engine::PngFile::Image> shot;
+    ASSERT_NO_FATAL_FAILURE(PlayScript("Header.txt", lang, {"how-to-play", "collection", "cover"}, shot));
+    for (const char* name : {"cover", "how-to-play", "collection"}) {
+      SCOPED_TRACE(name);
+      const HeaderInk h = ReadHeader(shot[name]);
+      ASSERT_GE(h.left, 0) << "no line drawn";
+      EXPECT_EQ(h.buttonRight >= 0, std::string(name) != "cover") << "the back button shows beside titles only";
+      // Full-width punctuation ("！") carries its blank on both sides, so its ink stops short
+      // of the line's end: a few pixels of slack.
+      EXPECT_NEAR((h.left + h.right) / 2.0, 320, 8) << "ink from " << h.left << " to " << h.right;
+      if (h.buttonRight >= 0) {
+        EXPECT_GE(h.left - h.buttonRight, 16) << "clear of the back button";
+      }
     }
   }
 }

@@ -170,14 +170,14 @@ void SdlUiRenderer::DrawText(const Text& text, const UiFrame::Item& item) {
     if (!line) continue;
     bool tinted = false;
     SDL_Texture* texture = TintedLineTexture(key, *line, ToSdl(color), tinted);
-    const float width = measurer_.LineWidth(text.Font(), fontSize, lines[i]);
+    // A line is rasterised at the nearest whole font size, a few percent off its laid-out
+    // size: drawn 1:1 it stays crisp and takes the renderer's fast path. It is aligned by the
+    // width it is drawn at, so that a centred line stays centred at every size.
+    const float width = static_cast<float>(line->width) * unitsPerPixel;
     const float left = column == 0 ? r.x : column == 1 ? r.Center().x - width / 2 : r.XMax() - width;
     const float h = static_cast<float>(line->height) * unitsPerPixel;
     const float lineTop = top - lineHeight * static_cast<float>(i) + static_cast<float>(line->rise) * unitsPerPixel;
-    // A line is rasterised at the nearest whole font size, a few percent off its laid-out
-    // size: drawn 1:1 it stays crisp and takes the renderer's fast path.
-    Quad(texture, item.toScreen, {left, lineTop - h, static_cast<float>(line->width) * unitsPerPixel, h},
-         tinted ? Color{1, 1, 1, 1} : color, kTextSnapShare);
+    Quad(texture, item.toScreen, {left, lineTop - h, width, h}, tinted ? Color{1, 1, 1, 1} : color, kTextSnapShare);
   }
 }
 

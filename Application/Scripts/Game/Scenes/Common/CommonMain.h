@@ -31,8 +31,9 @@ class CommonMain : public engine::Component {
   void ShowHeader(const std::string* title, Manager& manager, void (Manager::*onBack)()) {
     if (::CtrlHeader* header = CtrlHeader()) {
       header->SetActive(true);
-      if (title) header->SetHeaderLabel(*title);
+      // The button first: the label takes its place beside it.
       header->ButtonBack().SetActive(true);
+      if (title) header->SetHeaderLabel(*title);
     }
     engine::Ref<Manager> self = &manager;
     ButtonBack = [self, onBack] {

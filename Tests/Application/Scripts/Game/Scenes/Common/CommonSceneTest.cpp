@@ -99,6 +99,51 @@ TEST_F(CommonSceneTest, TheHeaderLabelFitsByTheTextFitRuleOnlyWhenAsked) {
   EXPECT_FLOAT_EQ(label->Owner().LocalScale().x, fitted) << "setting a text alone keeps the last fit";
 }
 
+// From the laid-out rects and the measured text: a short line sits in the middle of the screen
+// with or without the back button; a longer one moves right to keep clear of the button; one
+// too long for the free box shrinks into it. With the button hidden the whole header is free.
+TEST_F(CommonSceneTest, TheHeaderLineIsCentredOnTheScreenAndKeepsClearOfTheBackButton) {
+  auto* header = common->Main()->CtrlHeader();
+  header->SetActive(true);
+  engine::Text* label = header->HeaderLabel();
+  engine::Object& back = *header->ButtonBack().gameObject();
+  const float screenCentre = e->GetDevice().ScreenWidth() / 2.0f;
+  auto line = [&](float width) {
+    std::string text = "a";
+    for (label->SetText(text); label->PreferredWidth() < width;) label->SetText(text += "a");
+    return text;
+  };
+  struct Drawn {
+    float left, right;
+  };
+  auto show = [&](const std::string& text, bool withBack) {
+    back.SetActive(withBack);
+    header->SetHeaderLabel(text);
+    header->UpdateScale();
+    e.Step();
+    const engine::Rect r = label->Owner().Rect().computed;
+    const float half = label->PreferredWidth() * label->Owner().LocalScale().x / 2;
+    return Drawn{r.Center().x - half, r.Center().x + half};
+  };
+  for (bool withBack : {false, true}) {
+    SCOPED_TRACE(withBack ? "with the back button" : "without it");
+    const Drawn shortLine = show(line(200), withBack);
+    const engine::Rect bar = header->Owner().Rect().computed;
+    const float clear = withBack ? back.Rect().computed.XMax() + 8 : bar.x;
+    EXPECT_NEAR((shortLine.left + shortLine.right) / 2, screenCentre, 0.5f);
+    const Drawn longLine = show(line(2000), withBack);
+    EXPECT_LT(label->Owner().LocalScale().x, 0.5f) << "shrunk";
+    EXPECT_GE(longLine.left, clear);
+    EXPECT_LE(longLine.right, bar.XMax());
+    if (withBack) {
+      const Drawn middle = show(line(400), true);
+      EXPECT_FLOAT_EQ(label->Owner().LocalScale().x, 1.0f) << "fits beside the button unshrunk";
+      EXPECT_GE(middle.left, clear);
+      EXPECT_GT((middle.left + middle.right) / 2, screenCentre) << "moved right, off the button";
+    }
+  }
+}
+
 TEST_F(CommonSceneTest, AFailedLoadOverlayRunsItsTouchOnceAndHides) {
   engine::Object* overlay = e->CreateObject("Failed", SystemCanvas());
   overlay->Rect() = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {}};
