@@ -58,16 +58,18 @@ void CtrlHeader::Place() {
   engine::Text* label = headerLabel.Get();
   if (!label) return;
   engine::Object& o = label->Owner();
+  // Read through a const object: a still header is no change to draw.
+  const engine::Object& now = o;
   const Box box = FreeBox();
   const float width = box.right - box.left;
-  const float half = label->PreferredWidth() * o.LocalScale().x / 2;
+  const float half = label->PreferredWidth() * now.LocalScale().x / 2;
   float centre = 0;
   if (centre - half < box.left || centre + half > box.right) {
     centre = 2 * half >= width ? (box.left + box.right) / 2 : std::clamp(centre, box.left + half, box.right - half);
   }
-  const float x = centre + (o.Rect().pivot.x - 0.5f) * width;
-  if (o.Rect().sizeDelta.x != width) o.Rect().sizeDelta.x = width;
-  if (o.AnchoredPosition().x != x) o.SetAnchoredPosition({x, o.AnchoredPosition().y});
+  const float x = centre + (now.Rect().pivot.x - 0.5f) * width;
+  if (now.Rect().sizeDelta.x != width) o.Rect().sizeDelta.x = width;
+  if (now.AnchoredPosition().x != x) o.SetAnchoredPosition({x, now.AnchoredPosition().y});
 }
 
 void CtrlHeader::Fields(engine::FieldTable& t) {
