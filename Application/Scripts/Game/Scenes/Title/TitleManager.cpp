@@ -49,13 +49,13 @@ void LogButton(UserButton button) {
 }  // namespace
 
 const Cache::Local::User& TitleManager::user() {
-  auto* cache = AppCacheManager::Instance();
+  auto* cache = AppCacheManager::Required();
   if (!cache) throw std::logic_error("the title needs the record cache");
   return cache->User();
 }
 
 void TitleManager::In(std::function<void()>) {
-  if (auto* ads = AppAdsManager::Instance()) ads->AdsMobBanner();
+  if (auto* ads = AppAdsManager::Required()) ads->AdsMobBanner();
 }
 
 void TitleManager::Out(std::function<void()>) { throw std::logic_error("TitleManager::Out is not implemented"); }
@@ -67,7 +67,7 @@ engine::Routine TitleManager::OnAwake() {
   const Cache::Local::User& record = user();
   ReleseOjisan();
 
-  auto* resources = AppResourceManager::Instance();
+  auto* resources = AppResourceManager::Required();
   engine::Object* layout = resources ? resources->CreatePrefab(AppConst::Path::Prefab::Title::Ui, CanvasUI()) : nullptr;
   titleUi = layout ? layout->GetComponent<TitleUI>() : nullptr;
   TitleUI& ui = *titleUi;
@@ -104,24 +104,24 @@ engine::Routine TitleManager::OnAwake() {
 
 void TitleManager::SceneChange(SceneType sceneType) {
   TitleUI& ui = *titleUi;
-  if (auto* cache = AppCacheManager::Instance()) {
+  if (auto* cache = AppCacheManager::Required()) {
     cache->Update([&ui](Cache::Local::User& record) {
       record.SelectedRow = ui.CtrlGridSize().GridNo();
       record.SelectedType = ui.CtrlType().TypeNo();
     });
   }
   SceneArgs args{{std::string(AppConst::SceneArgsName::Rand), std::any(ui.CtrlType().TypeNo() == 1)}};
-  if (auto* ads = AppAdsManager::Instance()) ads->AdsMobBannerHide();
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayTap();
-  if (auto* scenes = AppSceneManager::Instance()) scenes->Next(sceneType, std::move(args));
+  if (auto* ads = AppAdsManager::Required()) ads->AdsMobBannerHide();
+  if (auto* sound = AppSoundManager::Required()) sound->PlayTap();
+  if (auto* scenes = AppSceneManager::Required()) scenes->Next(sceneType, std::move(args));
 }
 
 void TitleManager::DataSave() {
-  if (auto* cache = AppCacheManager::Instance()) cache->Update([](Cache::Local::User&) {});
+  if (auto* cache = AppCacheManager::Required()) cache->Update([](Cache::Local::User&) {});
 }
 
 void TitleManager::SetText() {
-  auto* localize = AppLocalizeManager::Instance();
+  auto* localize = AppLocalizeManager::Required();
   if (!localize) return;
   const auto strings = localize->StringDataList();
   if (::CtrlHeader* header = Header()) header->ButtonBack().SetText(strings->common.back);
@@ -170,7 +170,7 @@ void TitleManager::SetButtonAppInfo() {
 void TitleManager::ReleseOjisan() {
   const auto list = OjisanList();
   if (!list) return;
-  auto* cache = AppCacheManager::Instance();
+  auto* cache = AppCacheManager::Required();
   if (!cache || ::Game::System::Data::OjisanRelease::Due(user(), *list).empty()) return;
   cache->Update([&list](Cache::Local::User& record) {
     const std::vector<int32_t> diffList = ::Game::System::Data::OjisanRelease::ByCount(record, *list);

@@ -44,7 +44,7 @@ void CtrlGridSize::SetText(std::string str) {
 }
 
 void CtrlGridSize::OnTap(int32_t index) {
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayTapSe(buttonGrids[index]->AudioClip());
+  if (auto* sound = AppSoundManager::Required()) sound->PlayTapSe(buttonGrids[index]->AudioClip());
   ChangeGridEvent(index);
 }
 

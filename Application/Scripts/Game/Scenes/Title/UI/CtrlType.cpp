@@ -26,7 +26,7 @@ void CtrlType::Init(int32_t gridNo_, const SpriteList& sprites) {
 }
 
 void CtrlType::OnTap(int32_t index) {
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayTapSe(buttons[index]->AudioClip());
+  if (auto* sound = AppSoundManager::Required()) sound->PlayTapSe(buttons[index]->AudioClip());
   ChangeGridEvent(index);
 }
 
