@@ -158,6 +158,7 @@ void Engine::TeardownComponent(Component* c) {
   c->EndRoutines();  // a routine started by OnDestroy dies with it
   c->MarkDead();
   MarkShownChange();
+  if (c->object_) c->object_->MarkChanged();
 }
 
 void Engine::Teardown(Object* object) {
@@ -169,6 +170,7 @@ void Engine::Teardown(Object* object) {
   object->activeInHierarchy_ = false;
   object->MarkDead();
   MarkShownChange();
+  object->MarkChanged();
 }
 
 std::unique_ptr<Object> Engine::Detach(Object* object) {
@@ -184,6 +186,7 @@ std::unique_ptr<Object> Engine::Detach(Object* object) {
   };
   std::unique_ptr<Object> owned;
   if (object->parent_) {
+    object->parent_->MarkChanged();
     owned = take(object->parent_->children_);
   } else if (object->scene_) {
     owned = take(object->scene_->roots_);

@@ -94,6 +94,8 @@ class Engine {
   // Object::MarkChanged). A frame after no new change lays out and draws nothing new.
   uint64_t ShownChanges() const { return shownChanges_; }
   void MarkShownChange() { ++shownChanges_; }
+  // Counts every Object::MarkChanged, shown or not: the stamps of the objects' changes.
+  uint64_t Stamps() const { return stamps_; }
 
   // Objects. A new object without a parent becomes a root of the active scene.
   Object* CreateObject(std::string name, Object* parent = nullptr);
@@ -201,6 +203,7 @@ class Engine {
   std::vector<Component*> components_;  // in the order added; dead ones dropped at safe points
   uint64_t nextSerial_ = 1;
   uint64_t shownChanges_ = 1;
+  uint64_t stamps_ = 0;
   size_t unstarted_ = 0;
   std::vector<Ref<Object>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

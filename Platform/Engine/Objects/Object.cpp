@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Object::Object(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+Object::Object(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) { MarkChanged(); }
 
 Object::~Object() = default;
 
@@ -21,6 +21,9 @@ std::string Object::Path() const {
 }
 
 void Object::MarkChanged() {
+  const uint64_t stamp = ++engine_->stamps_;
+  changeStamp_ = stamp;
+  for (Object* o = this; o; o = o->parent_) o->subtreeStamp_ = stamp;
   // Nothing below a hidden object or a zero scale is drawn; showing it again is the change.
   if (!activeInHierarchy_) return;
   for (const Object* p = parent_; p; p = p->parent_) {
@@ -73,6 +76,7 @@ void Object::RefreshActive(bool parentActive) {
   const bool now = parentActive && activeSelf_ && IsAlive();
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  MarkChanged();
   if (now) {
     for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
       Component* c = components_[i].get();
@@ -145,6 +149,7 @@ void Object::SetParent(Object* parent) {
     scene_ = &scene;
     scene.roots_.push_back(std::move(self));
   }
+  MarkChanged();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

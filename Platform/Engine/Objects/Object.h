@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,11 @@ class Object final : public Tracked {
   // draws again. Every setter of the engine's objects and components that changes something
   // calls it; a frame after none draws nothing new.
   void MarkChanged();
+  // Every MarkChanged, shown or not, also takes the next of the engine's stamps
+  // (Engine::Stamps) as the object's stamp and as the subtree stamp of it and every object
+  // above it: a layout pass that remembers the stamps it saw tells a subtree as it left it.
+  uint64_t ChangeStamp() const { return changeStamp_; }
+  uint64_t SubtreeStamp() const { return subtreeStamp_; }
 
   // Tree. SetParent keeps the local position, rotation and scale; nullptr makes a root of the
   // object's scene. Refuses (and logs) a parent inside the object's own subtree.
@@ -164,6 +170,8 @@ class Object final : public Tracked {
   Vec3 rotation_{};
   Vec3 scale_ = Vec3::One();
   RectTransform rect_{};
+  uint64_t changeStamp_ = 0;
+  uint64_t subtreeStamp_ = 0;
 };
 
 }  // namespace engine

@@ -114,7 +114,8 @@ const UiFrame& UiSystem::LayOut() {
       frame_.screen == screen) {
 #ifndef NDEBUG
     UiFrame again;
-    UiLayout::Run(engine_, screen, again);
+    UiLayout fresh;  // remembers nothing: lays out the whole tree
+    fresh.Run(engine_, screen, again);
     const std::vector<std::string> looks = LooksOf(again);
     if (looks != looks_) {
       std::string what = "the screen";
@@ -131,7 +132,7 @@ const UiFrame& UiSystem::LayOut() {
     return frame_;
   }
   const uint64_t pass = frame_.pass + 1;
-  UiLayout::Run(engine_, screen, frame_);
+  layout_.Run(engine_, screen, frame_);
   frame_.pass = pass;
   // After the pass: what it placed itself (layout groups, fitted heights) is part of it.
   laidOutChanges_ = engine_.ShownChanges();

@@ -10,6 +10,7 @@
 #include "Platform/Engine/UI/FixedAdvanceTextMeasurer.h"
 #include "Platform/Engine/UI/PointerInput.h"
 #include "Platform/Engine/UI/UiFrame.h"
+#include "Platform/Engine/UI/UiLayout.h"
 
 namespace engine {
 
@@ -44,6 +45,8 @@ class UiSystem {
   const UiFrame& LayOut();
   // The result of the last LayOut.
   const UiFrame& Frame() const { return frame_; }
+  // How many objects the last LayOut laid out; the others were as the pass before left them.
+  size_t LaidOutLastPass() const { return layout_.LaidOutLastPass(); }
 
   // The topmost raycast target under a screen point in the last LayOut, or nullptr.
   Object* HitTest(Vec2 screen) const;
@@ -66,6 +69,7 @@ class UiSystem {
   FixedAdvanceTextMeasurer fixedMeasurer_;
   TextMeasurer* lastMeasurer_ = nullptr;
   uint64_t measurerGeneration_ = 1;
+  UiLayout layout_;
   UiFrame frame_;
   // What the last pass was made from.
   uint64_t laidOutChanges_ = 0;
