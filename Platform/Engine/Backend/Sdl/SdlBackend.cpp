@@ -1,6 +1,7 @@
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -151,18 +152,39 @@ bool SdlBackend::OpenWindow(std::string& error) {
     error = std::string("window: ") + SDL_GetError();
     return false;
   }
+  if (!OpenWindowRenderer(error)) return false;
+  SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
+  fit_ = Letterbox(width_, height_);
+  return true;
+}
+
+bool SdlBackend::OpenWindowRenderer(std::string& error) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (renderer_) {
-    vsync_ = true;
-  } else {
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  vsync_ = renderer_ != nullptr;
+  if (renderer_ && !(asked && *asked)) {
+    // A GL that rasterises on the processor draws the same frame for about twice the CPU of
+    // SDL's own software renderer, which also skips the upload of every texture.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = std::string_view(info.name).starts_with("opengl")
+                         ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))
+                         : nullptr;
+    const unsigned char* gl = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    const std::string rasteriser = gl ? reinterpret_cast<const char*>(gl) : "";
+    if (rasteriser.find("llvmpipe") != std::string::npos || rasteriser.find("softpipe") != std::string::npos ||
+        rasteriser.find("Software") != std::string::npos || rasteriser.find("swrast") != std::string::npos) {
+      Log::Info("GL draws on the processor here (" + rasteriser + "): the software renderer instead");
+      renderer_.reset();
+      vsync_ = false;
+    }
   }
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) {
     error = std::string("renderer: ") + SDL_GetError();
     return false;
   }
-  SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
-  fit_ = Letterbox(width_, height_);
   return true;
 }
 
@@ -172,6 +194,12 @@ void SdlBackend::SetIcon(const PngFile::Image& icon) {
   SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
   if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+std::string SdlBackend::RendererName() const {
+  SDL_RendererInfo info{};
+  if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) return "";
+  return info.name;
 }
 
 bool SdlBackend::OpenOffscreen(std::string& error) {
@@ -271,32 +299,29 @@ void SdlBackend::PollInput(Engine& engine) {
 void SdlBackend::Render(Engine& engine) {
   UpdateSize(engine);
   const UiFrame& frame = engine.UI().Frame();
+  lastFrame_ = &frame;
   // The same pass drawn again settled would look the same: the screen keeps showing it.
   if (drawn_ && !redraw_ && frame.pass == drawnPass_ && ui_->Settled()) {
     presented_ = false;
     return;
   }
-  const bool fitted = Fitted();
-  if (fitted) {
-    if (!target_) {
-      target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_));
-      // A fitted screen is filtered, not blocky; the sprites keep their own scaling.
-      if (target_) SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
-    }
-    if (target_) SDL_SetRenderTarget(renderer_.get(), target_.get());
-  }
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  ui_->Draw(frame, height_);
-  if (fitted && target_) {
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());  // the bars
+  SDL_Renderer* r = renderer_.get();
+  SDL_RenderSetScale(r, 1, 1);
+  SDL_RenderSetViewport(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);  // the bars too: a clear ignores the viewport
+  if (Fitted()) {
+    // Drawn straight into the window, scaled by the renderer, instead of copied there.
     const Letterbox::Area view = fit_.Viewport();
-    const SDL_Rect to{view.x, view.y, view.width, view.height};
-    SDL_RenderCopy(renderer_.get(), target_.get(), nullptr, &to);
+    const float sx = static_cast<float>(view.width) / static_cast<float>(width_);
+    const float sy = static_cast<float>(view.height) / static_cast<float>(height_);
+    SDL_RenderSetScale(r, sx, sy);
+    const SDL_Rect area{static_cast<int>(std::lround(static_cast<float>(view.x) / sx)),
+                        static_cast<int>(std::lround(static_cast<float>(view.y) / sy)), width_, height_};
+    SDL_RenderSetViewport(r, &area);
   }
-  if (!offscreen_) SDL_RenderPresent(renderer_.get());
+  ui_->Draw(frame, height_);
+  if (!offscreen_) SDL_RenderPresent(r);
   presented_ = !offscreen_;
   redraw_ = false;
   drawn_ = true;
@@ -305,14 +330,29 @@ void SdlBackend::Render(Engine& engine) {
 }
 
 bool SdlBackend::ReadPixels(std::vector<uint8_t>& rgba, std::string& error) {
-  if (!drawn_) {
+  if (!drawn_ || !lastFrame_) {
     error = "no frame has been drawn yet";
     return false;
   }
+  // A window's picture is gone once presented, and a fitted one is scaled: the last frame is
+  // drawn again, as it was, into a texture of the screen's size.
+  SDL_Renderer* r = renderer_.get();
+  if (!target_) {
+    target_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_));
+    if (!target_) {
+      error = std::string("no texture to read the frame from: ") + SDL_GetError();
+      return false;
+    }
+  }
+  SDL_SetRenderTarget(r, target_.get());
+  SDL_RenderSetScale(r, 1, 1);
+  SDL_RenderSetViewport(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  ui_->DrawAgain(*lastFrame_, height_);
   rgba.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
-  if (target_) SDL_SetRenderTarget(renderer_.get(), target_.get());
-  const int result = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4);
-  if (target_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  const int result = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4);
+  SDL_SetRenderTarget(r, nullptr);
   if (result != 0) {
     error = std::string("the frame cannot be read back: ") + SDL_GetError();
     return false;
@@ -321,7 +361,7 @@ bool SdlBackend::ReadPixels(std::vector<uint8_t>& rgba, std::string& error) {
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
-  if (offscreen_ && !target_ && surface_ && surface_->format->format == SDL_PIXELFORMAT_RGBA32 &&
+  if (offscreen_ && !Fitted() && surface_ && surface_->format->format == SDL_PIXELFORMAT_RGBA32 &&
       surface_->w == width_ && surface_->h == height_) {
     // Drawn straight into our own surface: encoded from it, without a copy of the frame.
     if (!drawn_) {

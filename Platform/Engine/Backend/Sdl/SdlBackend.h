@@ -70,6 +70,8 @@ class SdlBackend : public Backend {
   TextMeasurer* GetTextMeasurer() override { return &measurer_; }
   std::unique_ptr<AudioOutput> OpenAudioOutput() override;
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
+  // The renderer drawing the window or the offscreen surface, as SDL names it ("software", ...).
+  std::string RendererName() const;
   // Frames drawn so far: a frame after no change, once its pictures are settled, draws nothing.
   uint64_t FramesDrawn() const { return framesDrawn_; }
   // The game's screen in the last frame drawn, as RGBA rows from the top; empty when nothing
@@ -83,8 +85,11 @@ class SdlBackend : public Backend {
   void UpdateSize(Engine& engine);
   // A window point (SDL's mouse coordinates) to a point of the game's screen.
   Vec2 ToScreen(int x, int y) const;
-  // Drawing goes through a texture of the screen's size and is then fitted to the window.
-  bool Fitted() const { return !offscreen_ || fit_.Viewport() != Letterbox::Area{0, 0, width_, height_}; }
+  // The screen is scaled into a window of another size through the renderer's viewport.
+  bool Fitted() const { return fit_.Viewport() != Letterbox::Area{0, 0, width_, height_}; }
+  // The renderer that costs least on this display: SDL's software renderer where the only GL
+  // is a software rasteriser, else the accelerated one with the display's sync.
+  bool OpenWindowRenderer(std::string& error);
 
   Options options_;
   SdlFontLibrary fonts_;
@@ -113,7 +118,8 @@ class SdlBackend : public Backend {
   SdlWindowPtr window_;
   SdlSurfacePtr surface_;
   SdlRendererPtr renderer_;
-  SdlTexturePtr target_;  // the game's screen, kept so that a screenshot can read it back
+  SdlTexturePtr target_;  // a screenshot's copy of the screen, drawn again when one is asked
+  const UiFrame* lastFrame_ = nullptr;  // the pass last drawn, the engine's
   std::unique_ptr<SdlUiRenderer> ui_;
 };
 

@@ -68,8 +68,16 @@ SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts, Text
                              SDL_Surface* surface)
     : renderer_(renderer), fonts_(fonts), measurer_(measurer), surface_(surface) {}
 
+void SdlUiRenderer::DrawAgain(const UiFrame& frame, int height) {
+  again_ = true;
+  const bool settled = settled_;
+  Draw(frame, height);
+  settled_ = settled;
+  again_ = false;
+}
+
 void SdlUiRenderer::Draw(const UiFrame& frame, int height) {
-  ++frame_;
+  if (!again_) ++frame_;
   height_ = height;
   clipping_ = false;
   settled_ = true;
@@ -83,7 +91,7 @@ void SdlUiRenderer::Draw(const UiFrame& frame, int height) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (frame_ % 60 == 0) Evict();
+  if (!again_ && frame_ % 60 == 0) Evict();
 }
 
 bool SdlUiRenderer::Clip(const UiFrame::Item& item) {

@@ -34,6 +34,9 @@ class SdlUiRenderer {
 
   // Onto the renderer's current target, `height` pixels high (screen y grows upwards).
   void Draw(const UiFrame& frame, int height);
+  // The frame last drawn, again onto another target (a screenshot's), exactly as it was drawn:
+  // it counts as no new frame for the copies. Only without `surface`, whose blits go to it.
+  void DrawAgain(const UiFrame& frame, int height);
   // Whether the last Draw drew every picture as it is drawn once held still (from its copy at
   // its size, tint and turn): drawn again unchanged, the frame looks the same.
   bool Settled() const { return settled_; }
@@ -133,6 +136,7 @@ class SdlUiRenderer {
   uint64_t frame_ = 0;
   bool clipping_ = false;
   bool settled_ = true;
+  bool again_ = false;
   SDL_Rect clip_{};
   std::unordered_map<const Sprite*, SpriteTexture> sprites_;
   std::unordered_map<std::string, LineTexture> lines_;
