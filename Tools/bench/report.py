@@ -7,6 +7,7 @@ Every time is also given as a share of the 16.7 ms of one 60 Hz frame.
 import json
 import os
 import resource
+import shutil
 import statistics
 import subprocess
 import sys
@@ -160,6 +161,20 @@ def main():
         row("  peak", peak, "MiB", "", True, False)
 
     collection_rows(os.path.join(bench, "collection_bench"))
+
+    if shutil.which("xvfb-run"):
+        window = os.path.join(os.path.dirname(os.path.abspath(__file__)), "window.py")
+        out = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1400x24", sys.executable, window, build],
+                             check=True, capture_output=True, text=True).stdout
+        w = json.loads(out.strip().splitlines()[-1])
+        bare = w["bare"]
+        row("window (Xvfb), bare SDL frame, CPU", bare, "ms", "%s renderer" % w["renderer"], True)
+        for key, label in (("title", "window (Xvfb), title frame, CPU"), ("game", "window (Xvfb), game frame, CPU")):
+            row(label, w[key], "ms", "<= 2x bare SDL (%.2f ms)" % (2 * bare), w[key] <= 2 * bare)
+        share = 100.0 * w["still"] / FRAME_MS
+        row("window (Xvfb), still collection, CPU", share, "%", "< 10% of one core", share < 10, False)
+    else:
+        print("(no xvfb-run: the window figures are left out)")
 
     width = max(len(r[0]) for r in rows)
     print("%-*s  %15s  %6s  %-28s %s" % (width, "figure", "measured", "frame", "goal", "met"))

@@ -196,12 +196,6 @@ void SdlBackend::SetIcon(const PngFile::Image& icon) {
   if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
-std::string SdlBackend::RendererName() const {
-  SDL_RendererInfo info{};
-  if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) return "";
-  return info.name;
-}
-
 bool SdlBackend::OpenOffscreen(std::string& error) {
   width_ = options_.width;
   height_ = options_.height;

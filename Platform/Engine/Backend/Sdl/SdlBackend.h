@@ -70,8 +70,6 @@ class SdlBackend : public Backend {
   TextMeasurer* GetTextMeasurer() override { return &measurer_; }
   std::unique_ptr<AudioOutput> OpenAudioOutput() override;
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
-  // The renderer drawing the window or the offscreen surface, as SDL names it ("software", ...).
-  std::string RendererName() const;
   // Frames drawn so far: a frame after no change, once its pictures are settled, draws nothing.
   uint64_t FramesDrawn() const { return framesDrawn_; }
   // The game's screen in the last frame drawn, as RGBA rows from the top; empty when nothing
