@@ -11,8 +11,11 @@
 
 #include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/System/App/AppCacheManager.h"
+#include "Application/Scripts/Game/System/App/AppConst/AppConst.h"
+#include "Application/Scripts/Game/System/App/AppResourceManager.h"
 #include "Application/Scripts/Game/System/App/AppSound/AppSoundManager.h"
 #include "Application/Scripts/Game/System/Cache/LocalCache.h"
+#include "Application/Scripts/Game/System/Data/OjisanDataList.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
 #include "Platform/Engine/Device/Device.h"
@@ -153,6 +156,27 @@ TEST(AppBootTest, StartUpBuildsThePersistentManagersInTheirOrder) {
   EXPECT_EQ(e.Find("Statics/Sound").GetComponent<AppSoundManager>(), AppSoundManager::Instance());
   EXPECT_EQ(statics.GetScene(), &e->PersistentScene());
   EXPECT_EQ(AppSceneManager::Instance()->NextScene()->sceneType, AppSceneType::SceneType::Boot);
+}
+
+// The framework's scene table names no template of the game: the boot tells it what each screen
+// decodes ahead, so a change to the collection starts decoding every face it shows at once.
+TEST(AppBootTest, AChangeToTheCollectionPrefetchesTheFacesTheBootNamed) {
+  TestEngine e;
+  RegisterGameComponents(e->Components());
+  ASSERT_TRUE(e->LoadScene("Boot"));
+  ASSERT_TRUE(e.StepUntil([] { return AppSceneTitle::Instance() && !AppSceneManager::Instance()->IsChanging(); }));
+  auto faces = [&e] {
+    size_t n = 0;
+    for (const std::string& path : e->Content().PrefetchedPaths()) n += path.find("Sprite/Ojisan/") != std::string::npos;
+    return n;
+  };
+  const size_t before = faces();
+  AppSceneManager::Instance()->Next(AppSceneType::SceneType::Setting);
+  const auto list = AppResourceManager::LoadAsset<Game::System::Data::OjisanDataList>(
+      AppConst::Path::ScriptableObject::OjisanDataList);
+  ASSERT_NE(list, nullptr);
+  EXPECT_GT(faces(), before);
+  EXPECT_LE(faces(), list->OjisanDatas().size());
 }
 
 }  // namespace
