@@ -1,10 +1,10 @@
 #include "App/ScriptRunner.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "Platform/Engine/Device/Device.h"
+#include "Platform/Engine/Device/RegularFile.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Math/Vec2.h"
@@ -49,14 +49,13 @@ bool ScriptRunner::IsSafeName(const std::string& name) {
 }
 
 bool ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot be read";
+  std::string source;
+  std::string reason;
+  if (engine::RegularFile::Read(file, MaxFileSize, source, reason) != engine::RegularFile::Result::Done) {
+    error = "--script " + reason;
     return false;
   }
-  std::ostringstream source;
-  source << in.rdbuf();
-  return Parse(source.str(), file.string(), error);
+  return Parse(source, file.string(), error);
 }
 
 bool ScriptRunner::Parse(const std::string& source, const std::string& name, std::string& error) {

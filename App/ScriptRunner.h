@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -36,7 +37,12 @@ class ScriptRunner {
     double amount = 0;
   };
 
-  // False, with the file's name and line in the reason, when a line does not parse.
+  // A script is a regular file of at most this many bytes, far above any hand-written one.
+  static constexpr size_t MaxFileSize = size_t{1} << 20;
+
+  // False, with the file's name and line in the reason, when a line does not parse; with the
+  // file's name and the reason when it is not a regular file of at most MaxFileSize bytes or
+  // cannot be read.
   bool Load(const std::filesystem::path& file, std::string& error);
   bool Parse(const std::string& source, const std::string& name, std::string& error);
 

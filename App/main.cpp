@@ -22,6 +22,8 @@
 #include "Platform/Ads/AdsService.h"
 #include "Platform/Engine/Backend/Sdl/SdlBackend.h"
 #include "Platform/Engine/Content/PngFile.h"
+#include "Platform/Engine/Device/DataFolderLock.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Device/PrivateFolder.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
@@ -114,6 +116,19 @@ int main(int argc, char** argv) {
     return chosenContent ? 2 : 1;
   }
 
+  // One copy of the game at a time on a data folder, decided before anything opens or writes.
+  const std::filesystem::path dataDir = engine::Device::ChosenDataDir(options.dataDir);
+  engine::DataFolderLock dataLock;
+  switch (dataLock.Acquire(dataDir, error)) {
+    case engine::DataFolderLock::Outcome::Held: break;
+    case engine::DataFolderLock::Outcome::Taken:
+      std::fprintf(stderr, "tallywick: the game is already running with the data folder %s\n", dataDir.c_str());
+      return 1;
+    case engine::DataFolderLock::Outcome::Failed:
+      engine::Log::Warning("data folder not locked (" + error + "); a second copy of the game on it would go unnoticed");
+      break;
+  }
+
   engine::SdlBackend::Options display;
   display.offscreen = options.offscreen;
   auto backend = engine::SdlBackend::Create(display, error);
@@ -149,7 +164,7 @@ int main(int argc, char** argv) {
   settings.device.screenWidth = sdl.Width();
   settings.device.screenHeight = sdl.Height();
   settings.device.language = options.language;
-  settings.device.dataDir = options.dataDir;
+  settings.device.dataDir = dataDir;
   settings.device.seed = options.seed;
   settings.device.linkOpener = AppLinkOpener::Make(options, sdl.Offscreen());
   // A save must not hold a frame for the disk's flush; the engine's end waits for the last one.

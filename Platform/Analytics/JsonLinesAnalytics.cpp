@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/Device/RegularFile.h"
 #include "Platform/Engine/Log.h"
 
 namespace analytics {
@@ -35,27 +37,21 @@ std::string UtcText(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
-// Private to the user like the record: created 0600, an older file's wider mode taken back.
-bool JsonLinesAnalytics::Append(const std::string& text) const {
-  const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, 0600) == 0;
-  const char* p = text.data();
-  size_t left = text.size();
-  while (ok && left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      ok = errno == EINTR;
-      continue;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
+// Only a regular file is moved: whatever else is at the path is left for the append to refuse.
+void JsonLinesAnalytics::RotateBefore(size_t adding) const {
+  struct stat info{};
+  if (::lstat(file_.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if (static_cast<unsigned long long>(info.st_size) + adding <= maxFileSize_ || info.st_size == 0) return;
+  std::filesystem::path older = file_;
+  older += ".1";
+  if (::rename(file_.c_str(), older.c_str()) != 0) {
+    engine::Log::Warning("analytics: " + file_.string() + " not moved to " + older.string() + ": " + std::strerror(errno));
   }
-  return ::close(fd) == 0 && ok;
 }
 
-JsonLinesAnalytics::JsonLinesAnalytics(engine::MainThreadQueue& mainLoop, std::filesystem::path file, Clock clock)
-    : AnalyticsService(mainLoop, std::move(clock)), file_(std::move(file)) {}
+JsonLinesAnalytics::JsonLinesAnalytics(engine::MainThreadQueue& mainLoop, std::filesystem::path file, Clock clock,
+                                       size_t maxFileSize)
+    : AnalyticsService(mainLoop, std::move(clock)), file_(std::move(file)), maxFileSize_(maxFileSize) {}
 
 std::filesystem::path JsonLinesAnalytics::DefaultFile(const std::filesystem::path& dataDir) {
   return dataDir / "Analytics" / "events.jsonl";
@@ -74,8 +70,11 @@ std::string JsonLinesAnalytics::Line(const AnalyticsEvent& event) {
 void JsonLinesAnalytics::Record(const AnalyticsEvent& event) {
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  const bool failed = !Append(Line(event) + '\n');
-  if (failed && !failing_) engine::Log::Error("analytics: cannot append to " + file_.string() + "; events are dropped");
+  const std::string line = Line(event) + '\n';
+  RotateBefore(line.size());
+  std::string error;
+  const bool failed = engine::RegularFile::Append(file_, line, error) != engine::RegularFile::Result::Done;
+  if (failed && !failing_) engine::Log::Error("analytics: cannot append (" + error + "); events are dropped");
   failing_ = failed;
 }
 

@@ -41,7 +41,7 @@ Device::Device(Settings settings)
     : width_(settings.screenWidth),
       height_(settings.screenHeight),
       language_(settings.language.value_or(LanguageFromEnvironment())),
-      dataDir_(settings.dataDir ? *settings.dataDir : Usable(DefaultDataDir())),
+      dataDir_(ChosenDataDir(settings.dataDir)),
       prefs_(dataDir_ / "prefs.json"),
       random_(settings.seed ? Random(*settings.seed) : Random()),
       links_(settings.linkOpener ? std::move(settings.linkOpener) : std::make_unique<SystemLinkOpener>()),
@@ -67,6 +67,10 @@ std::filesystem::path Device::DefaultDataDir() {
   std::string home = Env("HOME");
   if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / "tallywick";
   return FallbackDataDir();
+}
+
+std::filesystem::path Device::ChosenDataDir(const std::optional<std::filesystem::path>& given) {
+  return given ? *given : Usable(DefaultDataDir());
 }
 
 std::filesystem::path Device::FallbackDataDir() { return PrivateFolder::InTemp("tallywick"); }

@@ -35,6 +35,9 @@ class Device {
 
   // Made on first use.
   const std::filesystem::path& PersistentDataPath() const { return dataDir_; }
+  // The data folder a device started with these settings uses: the one given, else the
+  // default one, checked as the device checks it (so choose once and hand the result on).
+  static std::filesystem::path ChosenDataDir(const std::optional<std::filesystem::path>& given);
   // XDG_DATA_HOME/tallywick, else ~/.local/share/tallywick, else FallbackDataDir.
   static std::filesystem::path DefaultDataDir();
   // With neither variable set: a folder of this user's own in the temp folder, made private

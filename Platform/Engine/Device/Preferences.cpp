@@ -1,12 +1,10 @@
 #include "Platform/Engine/Device/Preferences.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Device/AtomicFile.h"
+#include "Platform/Engine/Device/RegularFile.h"
 #include "Platform/Engine/Log.h"
 
 namespace engine {
@@ -18,13 +16,20 @@ Preferences::~Preferences() = default;
 void Preferences::Load() const {
   if (values_) return;
   values_ = std::make_unique<nlohmann::json>(nlohmann::json::object());
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (buffer.str().empty()) return;
-  auto json = nlohmann::json::parse(buffer.str(), nullptr, false);
+  AtomicFile::RemoveLeftovers(file_);
+  std::string text;
+  std::string error;
+  switch (RegularFile::Read(file_, kMaxFileSize, text, error)) {
+    case RegularFile::Result::Missing: return;
+    case RegularFile::Result::Failed:
+      // It may hold an older version's keys: left as it is.
+      unreadable_ = true;
+      Log::Warning("preferences " + error + "; starting empty, and the file is not written over in this run");
+      return;
+    case RegularFile::Result::Done: break;
+  }
+  if (text.empty()) return;
+  auto json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     Log::Warning("preferences " + file_.string() + " are damaged; starting empty");
     return;
@@ -83,6 +88,10 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() const {
   Load();
+  if (unreadable_) {
+    Log::Error("preferences not saved: " + file_.string() + " could not be read and is left as it is");
+    return false;
+  }
   std::string error;
   if (!AtomicFile::Write(file_, values_->dump(), error)) {
     Log::Error("preferences not saved: " + error);

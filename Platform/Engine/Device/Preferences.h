@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,9 +12,13 @@ namespace engine {
 
 // The small key-value preference store, kept as a JSON file. Integers, floats and texts are
 // distinct: reading a key as the wrong kind gives the default. Every change is written at once,
-// atomically (a temporary file renamed over the old). An empty or damaged file reads as empty.
+// atomically (a temporary file renamed over the old). An empty or damaged file reads as empty;
+// one that cannot be read (not a regular file, larger than kMaxFileSize, a read error) reads as
+// empty too and is never written over.
 class Preferences {
  public:
+  static constexpr size_t kMaxFileSize = size_t{1} << 20;
+
   explicit Preferences(std::filesystem::path file);
   ~Preferences();
 
@@ -37,6 +42,7 @@ class Preferences {
 
   std::filesystem::path file_;
   mutable std::unique_ptr<nlohmann::json> values_;  // none until first read
+  mutable bool unreadable_ = false;
 };
 
 }  // namespace engine

@@ -90,4 +90,27 @@ TEST_F(JsonLinesAnalyticsTest, AFileThatCannotBeWrittenIsLoggedOnceAndEventsAreD
   EXPECT_EQ(log.Count("analytics: cannot append"), 1);
 }
 
+// Years of play keep at most two files' worth: a line that would pass the limit first moves the
+// file to ".1", over the older one, and no line is ever split between the two.
+TEST_F(JsonLinesAnalyticsTest, TheFileMovesAsideBeforeItPassesItsLimitSoAtMostTwoAreKept) {
+  const auto file = JsonLinesAnalytics::DefaultFile(dir.Path());
+  auto older = file;
+  older += ".1";
+  const size_t line = JsonLinesAnalytics::Line({"game", "angry_count", 1, FixedClock()()}).size() + 1;
+  JsonLinesAnalytics sink(loop, file, FixedClock(), 3 * line);
+  for (int i = 0; i < 3; ++i) sink.LogEvent("game", "angry_count", 1);
+  EXPECT_EQ(ReadLines(file).size(), 3u) << "exactly at the limit";
+  EXPECT_FALSE(std::filesystem::exists(older));
+  sink.LogEvent("game", "angry_count", 1);
+  EXPECT_EQ(ReadLines(older).size(), 3u);
+  EXPECT_EQ(ReadLines(file).size(), 1u);
+  for (int i = 0; i < 6; ++i) sink.LogEvent("game", "angry_count", 2);
+  EXPECT_EQ(ReadLines(older).size(), 3u);
+  EXPECT_EQ(ReadLines(file).size(), 1u);
+  EXPECT_NE(ReadLines(file)[0].find("\"value\":2"), std::string::npos) << "the newest line is in the file";
+  EXPECT_LE(std::filesystem::file_size(file) + std::filesystem::file_size(older), 2 * 3 * line);
+  EXPECT_EQ(std::filesystem::status(older).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 }  // namespace

@@ -139,18 +139,17 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
     if (const int removed = savefile::SaveFile::RemoveLeftovers(path, m_options)) {
       engine::Log::Info("cache " + path + ": " + std::to_string(removed) + " temporary file(s) of interrupted saves removed");
     }
-    if (savefile::SaveFile::Exists(path, m_options)) {
-      Read file = read(path);
-      switch (file.outcome) {
-        case Read::Outcome::Record: adopt(std::move(*file.record), path); return;
-        case Read::Outcome::Unreadable:
-          m_unreadable = true;
-          engine::Log::Warning("cache " + path + " could not be read (" + file.reason +
-                               "); it is left as it is and this run's record is not saved");
-          return;
-        case Read::Outcome::Damaged: keepDamagedAside(file.reason); break;
-        case Read::Outcome::Missing: break;
-      }
+    // Read whatever is at the path: a pipe or a folder there is no missing file to save over.
+    Read file = read(path);
+    switch (file.outcome) {
+      case Read::Outcome::Record: adopt(std::move(*file.record), path); return;
+      case Read::Outcome::Unreadable:
+        m_unreadable = true;
+        engine::Log::Warning("cache " + path + " could not be read (" + file.reason +
+                             "); it is left as it is and this run's record is not saved");
+        return;
+      case Read::Outcome::Damaged: keepDamagedAside(file.reason); break;
+      case Read::Outcome::Missing: break;
     }
     const std::string temp = savefile::SaveFile::TempPath(path);
     if (m_unusableInPlace || !savefile::SaveFile::Exists(temp, m_options)) return;

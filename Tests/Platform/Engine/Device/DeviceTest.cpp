@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <regex>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Platform/Engine/Device/Device.h"
@@ -54,6 +56,38 @@ TEST(PreferencesTest, AnEmptyOrDamagedFileReadsAsEmpty) {
     EXPECT_FALSE(prefs.HasKey("AngryCount"));
     prefs.SetInt("AngryCount", 1);
     EXPECT_EQ(Preferences(file).GetInt("AngryCount"), 1);
+  }
+}
+
+// An older version's keys may be in a file the store cannot read now: it is never replaced.
+TEST(PreferencesTest, AFileThatCannotBeReadReadsAsEmptyAtOnceAndIsNotWrittenOver) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> plant;
+  };
+  const Case cases[] = {
+      {"a pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      {"a file over the limit",
+       [](const std::filesystem::path& p) { WriteFile(p, "{\"AngryCount\":5,\"pad\":\"" + std::string(Preferences::kMaxFileSize, 'x') + "\"}"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const auto file = dir.Path() / "prefs.json";
+    c.plant(file);
+    const auto type = std::filesystem::symlink_status(file).type();
+    const auto size = type == std::filesystem::file_type::regular ? std::filesystem::file_size(file) : 0;
+    engine::LogCapture log;
+    Preferences prefs(file);
+    EXPECT_FALSE(prefs.HasKey("AngryCount"));
+    EXPECT_EQ(log.Count("preferences " + file.string()), 1);
+    prefs.SetInt("AngryCount", 1);
+    EXPECT_EQ(prefs.GetInt("AngryCount"), 1) << "kept in memory";
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), type) << "left as it was";
+    if (size) {
+      EXPECT_EQ(std::filesystem::file_size(file), size);
+    }
   }
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/Device/RegularFile.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Objects/SingletonRegistry.h"
@@ -33,9 +33,15 @@ const AdsUnitIds& AdsUnitIds::Current() {
 AdsUnitIds AdsUnitIds::Configured(const char* file_) {
   AdsUnitIds table;
   if (!file_ || !*file_) return table;
-  std::ifstream in(file_);
-  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (!in || json.is_discarded()) {
+  // A start-up that waits on this file, or fails in it, would never reach the title.
+  std::string text;
+  std::string reason;
+  if (engine::RegularFile::Read(file_, MaxFileSize, text, reason) != engine::RegularFile::Result::Done) {
+    engine::Log::Warning("ads: the unit table cannot be read (" + reason + "); the built-in identifiers stay");
+    return table;
+  }
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded()) {
     engine::Log::Warning(std::string("ads: the unit table ") + file_ + " cannot be read; the built-in identifiers stay");
     return table;
   }

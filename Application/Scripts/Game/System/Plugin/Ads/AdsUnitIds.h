@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ class AdsUnitIds {
 
   static constexpr const char* FileVariable = "TALLYWICK_AD_UNITS";
   static constexpr std::string_view Prefix = "sim-app-ad-";
+  // Far above any table of twelve identifiers; a larger file is not read.
+  static constexpr size_t MaxFileSize = size_t{64} << 10;
 
   // The compiled-in identifiers.
   AdsUnitIds();
