@@ -28,13 +28,13 @@ using OpenType = AppConst::OpenType;
 namespace {
 
 const ::Game::System::Data::Setting* Texts() {
-  auto* localize = AppLocalizeManager::Instance();
+  auto* localize = AppLocalizeManager::Required();
   const auto strings = localize ? localize->StringDataList() : nullptr;
   return strings ? &strings->setting : nullptr;
 }
 
 AppConst::Language CurrentLanguage() {
-  auto* localize = AppLocalizeManager::Instance();
+  auto* localize = AppLocalizeManager::Required();
   return localize ? localize->CurrentLanguage() : AppConst::Language::Japanese;
 }
 
@@ -64,7 +64,7 @@ void SettingManager::PrefetchFaces() {
 }
 
 const Cache::Local::User& SettingManager::user() {
-  auto* cache = AppCacheManager::Instance();
+  auto* cache = AppCacheManager::Required();
   if (!cache) throw std::logic_error("the collection screen needs the record cache");
   return cache->User();
 }
@@ -87,9 +87,9 @@ engine::Routine SettingManager::OnAwake() {
 
   const Cache::Local::User& record = user();
   selectedOjisan = record.SelectedOjisan;
-  if (auto* cache = AppCacheManager::Instance()) cache->Update([](Cache::Local::User& changed) { changed.NewFlag = false; });
+  if (auto* cache = AppCacheManager::Required()) cache->Update([](Cache::Local::User& changed) { changed.NewFlag = false; });
 
-  auto* resources = AppResourceManager::Instance();
+  auto* resources = AppResourceManager::Required();
   engine::Object* layout = resources ? resources->CreatePrefab(AppConst::Path::Prefab::Setting::Ui, CanvasUI()) : nullptr;
   ojisanDataList = AppResourceManager::LoadAsset<::Game::System::Data::OjisanDataList>(AppConst::Path::ScriptableObject::OjisanDataList);
   settingUi = layout ? layout->GetComponent<SettingUI>() : nullptr;
@@ -124,18 +124,18 @@ void SettingManager::SetButtonBack() {
     const auto selected = ojisanDataList ? ojisanDataList->Get(user().SelectedOjisan) : nullptr;
     if (selected) loading->SetImage(NormalSprite(*selected));
   }
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayBack();
-  if (auto* scenes = AppSceneManager::Instance()) scenes->Next(AppSceneType::SceneType::Title);
+  if (auto* sound = AppSoundManager::Required()) sound->PlayBack();
+  if (auto* scenes = AppSceneManager::Required()) scenes->Next(AppSceneType::SceneType::Title);
 }
 
 void SettingManager::DataSave() {
   const int32_t selected = selectedOjisan;
-  if (auto* cache = AppCacheManager::Instance()) cache->Update([selected](Cache::Local::User& record) { record.SelectedOjisan = selected; });
+  if (auto* cache = AppCacheManager::Required()) cache->Update([selected](Cache::Local::User& record) { record.SelectedOjisan = selected; });
 }
 
 void SettingManager::CreateNode(const OjisanData& ojisanData) {
   if (ojisanData.openType == OpenType::None) return;
-  auto* resources = AppResourceManager::Instance();
+  auto* resources = AppResourceManager::Required();
   engine::Object* made = resources ? resources->CreatePrefab(AppConst::Path::Prefab::Setting::NodeOjisan, nullptr) : nullptr;
   if (!made) return;
   CtrlMiddle& middle = settingUi->CtrlMiddle();
@@ -197,7 +197,7 @@ void SettingManager::SetOpenTypeAdReward(NodeOjisan& node) {
   node.ButtonOjisan().AddListener([self, id] {
     SettingManager* manager = self.Get();
     if (!manager) return;
-    if (auto* sound = AppSoundManager::Instance()) sound->PlayTap();
+    if (auto* sound = AppSoundManager::Required()) sound->PlayTap();
     manager->StartRoutine(manager->CreateDialogContinue(id));
   });
 }
@@ -207,7 +207,7 @@ void SettingManager::Select(int32_t id) {
   ChangeSelected(id);
   const auto ojisan = ojisanDataList ? ojisanDataList->Get(id) : nullptr;
   if (!ojisan) return;
-  if (auto* sound = AppSoundManager::Instance()) {
+  if (auto* sound = AppSoundManager::Required()) {
     sound->SePlayOneShot(AppSoundVoice::Clip::Fill(AppSoundVoice::Clip::SelectVoice, ojisan->id, ojisan->voiceSelect));
   }
 }
@@ -225,7 +225,7 @@ void SettingManager::CreateAdsMobReward() {
   // A reward the released ad granted, and its close, are that ad's and go with it.
   adsFlags->isReward.store(false, std::memory_order_release);
   adsFlags->isAdsClose.store(false, std::memory_order_release);
-  auto* ads = AppAdsManager::Instance();
+  auto* ads = AppAdsManager::Required();
   adsMobReward = ads ? ads->CreateAdsMobReward() : nullptr;
   if (!adsMobReward) return;
   adsMobReward->Init();
@@ -280,7 +280,7 @@ engine::Routine SettingManager::CreateDialogContinue(int32_t id) {
 void SettingManager::Yes(int32_t id) {
   if (adsCloseDel) return;
   rewardId = id;
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayTap();
+  if (auto* sound = AppSoundManager::Required()) sound->PlayTap();
   engine::Ref<SettingManager> self = this;
   adsCloseDel = [self] {
     SettingManager* manager = self.Get();
@@ -295,7 +295,7 @@ void SettingManager::Yes(int32_t id) {
 
 void SettingManager::No() {
   if (adsCloseDel) return;
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayBack();
+  if (auto* sound = AppSoundManager::Required()) sound->PlayBack();
   if (UIDialogAds* dialog = uiDialogAds.Get()) dialog->Out(nullptr);
 }
 
@@ -316,7 +316,7 @@ void SettingManager::AddReward(int32_t id) {
   const auto node = std::find_if(nodeOjisanList.begin(), nodeOjisanList.end(), [id](const engine::Ref<NodeOjisan>& n) {
     return n.Get() && n->OjisanId() == id;
   });
-  if (auto* cache = AppCacheManager::Instance()) {
+  if (auto* cache = AppCacheManager::Required()) {
     cache->Update([this, id](Cache::Local::User& record) {
       if (!record.ReleaseOjisanList) record.ReleaseOjisanList.emplace();
       if (!record.IsReleaseOjisan(id)) record.ReleaseOjisanList->push_back(id);
