@@ -28,7 +28,7 @@ int32_t Draw(size_t n) { return Rand().Range(0, static_cast<int>(n)); }
 }  // namespace
 
 const Cache::Local::User& GameInfo::user() {
-  auto* cache = AppCacheManager::Instance();
+  auto* cache = AppCacheManager::Required();
   if (!cache) throw std::logic_error("the game needs the record cache");
   return cache->User();
 }
@@ -171,7 +171,7 @@ void GameInfo::PlayTap() {
 
 std::string GameInfo::GetSerif() {
   if (selifs.empty()) {
-    if (const auto* localize = AppLocalizeManager::Instance()) {
+    if (const auto* localize = AppLocalizeManager::Required()) {
       selifs = ListExtensions::OrderByNewGuid(localize->SerifDataList()->serif, Rand());
     }
   }
@@ -200,7 +200,7 @@ void GameInfo::ReleseOjisan(Cache::Local::User& record) {
 }
 
 void GameInfo::SaveUser() {
-  if (auto* cache = AppCacheManager::Instance()) {
+  if (auto* cache = AppCacheManager::Required()) {
     cache->Update([this](Cache::Local::User& record) {
       AddUserAngryCount(record);
       ReleseOjisan(record);

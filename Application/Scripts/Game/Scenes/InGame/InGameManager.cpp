@@ -31,14 +31,14 @@ namespace {
 AppFirebaseManager* Firebase() { return AppFirebaseManager::Instance(); }
 
 std::shared_ptr<const ::Game::System::Data::StringDataList> Strings() {
-  auto* localize = AppLocalizeManager::Instance();
+  auto* localize = AppLocalizeManager::Required();
   return localize ? localize->StringDataList() : std::make_shared<::Game::System::Data::StringDataList>();
 }
 
 }  // namespace
 
 void InGameManager::In(std::function<void()>) {
-  if (auto* ads = AppAdsManager::Instance()) ads->AdsMobBannerShow();
+  if (auto* ads = AppAdsManager::Required()) ads->AdsMobBannerShow();
 }
 
 void InGameManager::Out(std::function<void()>) {}
@@ -58,7 +58,7 @@ engine::Routine InGameManager::OnAwake() {
     header->ButtonBack().SetActive(false);
   }
 
-  auto* resources = AppResourceManager::Instance();
+  auto* resources = AppResourceManager::Required();
   engine::Object* main = resources ? resources->CreatePrefab(AppConst::Path::Prefab::InGame::Main, CanvasMain()) : nullptr;
   engine::Object* ui = resources ? resources->CreatePrefab(AppConst::Path::Prefab::InGame::Ui, CanvasUI()) : nullptr;
   inGameMain = main ? main->GetComponent<Main::InGameMain>() : nullptr;
@@ -102,7 +102,7 @@ void InGameManager::OnUnLoad() {
 }
 
 void InGameManager::CreateAdsMobstitial() {
-  auto* ads = AppAdsManager::Instance();
+  auto* ads = AppAdsManager::Required();
   adsMobInterstitial = ads ? ads->CreateAdsMobInterstitial() : nullptr;
   if (!adsMobInterstitial) return;
   adsMobInterstitial->Init();
@@ -118,7 +118,7 @@ void InGameManager::CreateNodeOjisan() {
     layout->SetCellSize({static_cast<float>(600 / g), static_cast<float>(780 / g)});
     layout->SetConstraintCount(g);
   }
-  auto* resources = AppResourceManager::Instance();
+  auto* resources = AppResourceManager::Required();
   engine::Ref<InGameManager> self = this;
   for (int32_t i = 0; i < g * g; ++i) {
     engine::Object* made = resources ? resources->CreatePrefab(AppConst::Path::Prefab::InGame::NodeOjisan, nullptr) : nullptr;
@@ -167,7 +167,7 @@ void InGameManager::SetUpBigOjisan() {
 
 void InGameManager::OffBigOjisan() {
   changeFace.Stop();
-  if (auto* sound = AppSoundManager::Instance()) sound->VoiceStop();
+  if (auto* sound = AppSoundManager::Required()) sound->VoiceStop();
   inGameMain->CtrlBigOjisan().Off();
 }
 
@@ -180,7 +180,7 @@ void InGameManager::GameFirstTimeStart() {
   }
   Main::ButtonCover& cover = inGameMain->CtrlBox().ButtonCover();
   cover.EnableButton(false);
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayTapCover();
+  if (auto* sound = AppSoundManager::Required()) sound->PlayTapCover();
   engine::Ref<InGameManager> self = this;
   cover.OutCover([self] {
     InGameManager* m = self.Get();
@@ -224,7 +224,7 @@ void InGameManager::InBigOjisan() {
 
 void InGameManager::VoicePlay(engine::RoutineRef face) {
   if (gameInfo->InGameStatus() != InGameStatus::Finish) return;
-  auto* sound = AppSoundManager::Instance();
+  auto* sound = AppSoundManager::Required();
   if (!sound) return;
   const std::string voice = gameInfo->GetAudioClipName();
   // A character without voices ends like a voice that is over at once.
@@ -252,7 +252,7 @@ void InGameManager::GameRePlay() {
     if (!gameInfo->IsRandSetOjisan()) firebase->LogEventReplayUseOjisan(gameInfo->OjisanData().Name(AppConst::Language::Japanese));
   }
   gameInfo->SetGameStatus(InGameStatus::None);
-  if (auto* sound = AppSoundManager::Instance()) sound->VoiceStop();
+  if (auto* sound = AppSoundManager::Required()) sound->VoiceStop();
   engine::Ref<InGameManager> self = this;
   ShowAds([self] {
     if (InGameManager* m = self.Get()) m->GameRePlayAdsCloseDel();
@@ -263,7 +263,7 @@ void InGameManager::GameEnd() {
   if (gameInfo->InGameStatus() != InGameStatus::Finish) return;
   EnableResultButtons(false);
   gameInfo->SetGameStatus(InGameStatus::End);
-  if (auto* sound = AppSoundManager::Instance()) sound->VoiceStop();
+  if (auto* sound = AppSoundManager::Required()) sound->VoiceStop();
   engine::Ref<InGameManager> self = this;
   ShowAds([self] {
     if (InGameManager* m = self.Get()) m->GameEndAdsCloseDel();
@@ -282,8 +282,8 @@ void InGameManager::OnAdsClose() { isAdsClose->store(true, std::memory_order_rel
 void InGameManager::GameRePlayAdsCloseDel() {
   if (adsMobInterstitial) adsMobInterstitial->Release();
   CreateAdsMobstitial();
-  if (auto* ads = AppAdsManager::Instance()) ads->AdsMobBannerShow();
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayTapCover();
+  if (auto* ads = AppAdsManager::Required()) ads->AdsMobBannerShow();
+  if (auto* sound = AppSoundManager::Required()) sound->PlayTapCover();
   Init();
   ChangeSerif(Strings()->inGame.touchOjisan);
   inGameMain->CtrlBox().CtrlNodes().MoveIn(nullptr);
@@ -291,8 +291,8 @@ void InGameManager::GameRePlayAdsCloseDel() {
 
 void InGameManager::GameEndAdsCloseDel() {
   if (adsMobInterstitial) adsMobInterstitial->Release();
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayBack();
-  if (auto* scenes = AppSceneManager::Instance()) scenes->Next(AppSceneType::SceneType::Title);
+  if (auto* sound = AppSoundManager::Required()) sound->PlayBack();
+  if (auto* scenes = AppSceneManager::Required()) scenes->Next(AppSceneType::SceneType::Title);
 }
 
 void InGameManager::Update() { AdsClose(); }

@@ -16,7 +16,7 @@ void NodeBigObasan::SetObasanData(std::shared_ptr<const ObasanData> obasanData_)
 const ::Game::System::Data::HumanBase& NodeBigObasan::GetHumanBase(int32_t) { return *m_obasanData; }
 
 std::string NodeBigObasan::GetSerifEntry() const {
-  const auto* localize = AppLocalizeManager::Instance();
+  const auto* localize = AppLocalizeManager::Required();
   return localize ? localize->StringDataList()->inGame.entryObasan : std::string();
 }
 

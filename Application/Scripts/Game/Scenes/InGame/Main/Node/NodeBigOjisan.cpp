@@ -20,7 +20,7 @@ const ::Game::System::Data::HumanBase& NodeBigOjisan::GetHumanBase(int32_t id) {
 }
 
 std::string NodeBigOjisan::GetSerifEntry() const {
-  const auto* localize = AppLocalizeManager::Instance();
+  const auto* localize = AppLocalizeManager::Required();
   return localize ? localize->StringDataList()->inGame.entryOjisan : std::string();
 }
 

@@ -14,7 +14,7 @@ void NodeObasan::SetObasanData(std::shared_ptr<const ::Game::System::Data::Obasa
 }
 
 std::string NodeObasan::GetSerifIn() const {
-  const auto* localize = AppLocalizeManager::Instance();
+  const auto* localize = AppLocalizeManager::Required();
   return localize ? localize->StringDataList()->inGame.inObasan : std::string();
 }
 
@@ -24,7 +24,7 @@ std::string NodeObasan::GetNodeImagePath(int32_t) const {
 }
 
 void NodeObasan::PlayTap() {
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayTapObasan();
+  if (auto* sound = AppSoundManager::Required()) sound->PlayTapObasan();
 }
 
 }  // namespace Scripts::Game::Scenes::InGame::Main

@@ -9,7 +9,7 @@ NodeOjisan::NodeOjisan(std::shared_ptr<const ::Game::System::Data::OjisanDataLis
     : ojisanDataList(std::move(ojisanDataList_)) {}
 
 std::string NodeOjisan::GetSerifIn() const {
-  const auto* localize = AppLocalizeManager::Instance();
+  const auto* localize = AppLocalizeManager::Required();
   return localize ? localize->StringDataList()->inGame.inOjisan : std::string();
 }
 
@@ -20,7 +20,7 @@ std::string NodeOjisan::GetNodeImagePath(int32_t index) const {
 }
 
 void NodeOjisan::PlayTap() {
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayTapOjisan();
+  if (auto* sound = AppSoundManager::Required()) sound->PlayTapOjisan();
 }
 
 }  // namespace Scripts::Game::Scenes::InGame::Main
