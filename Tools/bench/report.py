@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs every benchmark of a release build and prints each figure beside its goal.
 
-Usage: report.py BUILD_DIR   (scripts/bench builds the release preset and calls this)
+Usage: report.py BUILD_DIR   (scripts/bench builds the bench preset and calls this)
 Every time is also given as a share of the 16.7 ms of one 60 Hz frame.
 """
 import json
@@ -85,7 +85,7 @@ def collection_rows(binary):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
     bench = os.path.join(build, "Bench")
     game = os.path.join(build, "App", "tallywick")
 
