@@ -9,6 +9,7 @@
 // screen), the longest frame of each, a still frame, the RSS on the collection and back on
 // the title; then headless, a still collection frame. Goals at 100x: later open under 100 ms,
 // longest frame under 16.7 ms, RSS under 150 MiB, a still headless frame under 0.5 ms.
+// TW_BENCH_FRAMES=1 prints every frame's wall time of the opens and the returns.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -143,7 +144,9 @@ Change StepUntil(engine::Engine& e, Pred shown) {
     if (change.frames++ == 3000) throw std::runtime_error("the screen never came");
     const auto frame = Clock::now();
     e.Step();
-    change.longestMs = std::max(change.longestMs, MsSince(frame));
+    const double ms = MsSince(frame);
+    change.longestMs = std::max(change.longestMs, ms);
+    if (std::getenv("TW_BENCH_FRAMES")) std::fprintf(stderr, "frame %d: %.2f ms\n", change.frames, ms);
   }
   change.openMs = MsSince(start);
   return change;

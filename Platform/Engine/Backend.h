@@ -9,6 +9,7 @@
 namespace engine {
 
 class Engine;
+class Sprite;
 class TextMeasurer;
 
 // Where frames come from and go to: the frame time, the input of a frame, and the drawing.
@@ -26,6 +27,10 @@ class Backend {
   virtual bool QuitRequested() const { return false; }
   // The metrics of the fonts it draws with; none leaves the engine's fixed-advance measurer.
   virtual TextMeasurer* GetTextMeasurer() { return nullptr; }
+  // How it makes a picture smaller when it draws it so (Sprite::Reducer), for pictures reduced
+  // ahead to the size they are shown; none leaves the content store's own.
+  using PictureReducer = std::shared_ptr<Sprite> (*)(const Sprite& from, int width, int height);
+  virtual PictureReducer GetPictureReducer() const { return nullptr; }
   // The sound device it plays through, opened once by the engine, which closes it before the
   // backend goes; none plays silently.
   virtual std::unique_ptr<AudioOutput> OpenAudioOutput() { return nullptr; }

@@ -54,6 +54,7 @@ Engine::Engine(EngineSettings settings)
   registry_->Register<AudioSource>();
   UiSystem::RegisterComponents(*registry_);
   if (backend_) audio_->SetOutput(backend_->OpenAudioOutput());
+  if (backend_ && backend_->GetPictureReducer()) content_->SetPictureReducer(backend_->GetPictureReducer());
 }
 
 Engine::~Engine() {

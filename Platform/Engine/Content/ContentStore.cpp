@@ -13,7 +13,7 @@
 namespace engine {
 
 struct ContentStore::Prefetches {
-  std::map<Key, std::future<Decoded>> jobs;
+  std::map<Key, std::future<Decoded>, KeyLess> jobs;
   DecodePool pool;  // after the jobs: its threads end before the futures go
 };
 
@@ -91,6 +91,105 @@ void ContentStore::PrefetchPictures(const Template& source) {
   for (const auto& path : strings) Prefetch<Sprite>(path);
 }
 
+namespace {
+
+// Shown copies are cached under the picture's path and their size, after a separator that
+// normalised paths do not hold.
+std::string ShownKey(const std::string& path, int width, int height) {
+  return path + '\x1f' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
+}  // namespace
+
+bool ContentStore::IsShown(const Key& key) { return key.second.find('\x1f') != std::string::npos; }
+
+std::shared_ptr<Sprite> ContentStore::Reduce(Sprite::Reducer reducer, std::shared_ptr<Sprite> picture, int width,
+                                             int height) {
+  if (!picture || width > picture->Width() || height > picture->Height() ||
+      (width == picture->Width() && height == picture->Height())) {
+    return picture;
+  }
+  auto reduced = (reducer ? reducer : &Sprite::ReduceByArea)(*picture, width, height);
+  return reduced ? reduced : picture;
+}
+
+std::shared_ptr<Sprite> ContentStore::LoadShown(std::string_view path, int width, int height) {
+  std::string key;
+  if (!Normalise(path, key) || width <= 0 || height <= 0) return Load<Sprite>(path);
+  const Key shownKey{std::type_index(typeid(Sprite)), ShownKey(key, width, height)};
+  if (auto it = cache_.find(shownKey); it != cache_.end()) return std::static_pointer_cast<Sprite>(it->second);
+  if (auto kept = Unkeep(shownKey)) return std::static_pointer_cast<Sprite>(kept);
+  const std::string file = key + std::string(Sprite::kExtension);
+  std::shared_ptr<Sprite> shown;
+  if (auto prefetched = TakePrefetched(shownKey)) {
+    shown = std::static_pointer_cast<Sprite>(prefetched->asset);
+    if (!shown) {
+      ReportOnce(file, prefetched->error.empty() ? file + ": cannot be loaded" : prefetched->error);
+      return nullptr;
+    }
+  } else {
+    const Key wholeKey{std::type_index(typeid(Sprite)), key};
+    std::shared_ptr<Sprite> whole;
+    if (cache_.count(wholeKey) || kept_.count(wholeKey) || Prefetching(wholeKey)) {
+      whole = Load<Sprite>(key);
+    } else {
+      // Decoded for the copy alone: the whole picture is not kept.
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(root_ / file, ec)) {
+        ReportOnce(file, "missing asset: " + file, LogLevel::Info);
+        return nullptr;
+      }
+      std::string error;
+      whole = Sprite::LoadFile(root_ / file, *this, error);
+      if (!whole) ReportOnce(file, error.empty() ? (root_ / file).string() + ": cannot be loaded" : error);
+    }
+    if (!whole) return nullptr;
+    shown = Reduce(reducer_, std::move(whole), width, height);
+  }
+  shown->path_ = key;
+  cache_[shownKey] = shown;
+  return shown;
+}
+
+void ContentStore::PrefetchShown(std::string_view path, int width, int height) {
+  std::string key;
+  if (!Normalise(path, key) || width <= 0 || height <= 0) return;
+  Key shownKey{std::type_index(typeid(Sprite)), ShownKey(key, width, height)};
+  if (cache_.count(shownKey) || kept_.count(shownKey) || Prefetching(shownKey)) return;
+  auto file = root_ / (key + std::string(Sprite::kExtension));
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return;
+  StartPrefetch(std::move(shownKey), [this, file = std::move(file), width, height, reducer = reducer_] {
+    Decoded done;
+    done.asset = Reduce(reducer, Sprite::LoadFile(file, *this, done.error), width, height);
+    return done;
+  });
+}
+
+void ContentStore::Keep(const Key& key, std::shared_ptr<Asset> asset) {
+  const size_t bytes = asset->DecodedBytes();
+  const bool shown = IsShown(key);
+  if (bytes == 0 || bytes > (shown ? keepShownBytes_ : keepBytes_)) return;
+  (shown ? keptShownBytes_ : keptBytes_) += bytes;
+  kept_[key] = {std::move(asset), releases_};
+}
+
+void ContentStore::TrimKept(bool shown) {
+  size_t& kept = shown ? keptShownBytes_ : keptBytes_;
+  const size_t budget = shown ? keepShownBytes_ : keepBytes_;
+  while (kept > budget) {
+    auto oldest = kept_.end();
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+      if (IsShown(it->first) == shown && (oldest == kept_.end() || it->second.released < oldest->second.released)) {
+        oldest = it;
+      }
+    }
+    if (oldest == kept_.end()) return;
+    kept -= oldest->second.asset->DecodedBytes();
+    kept_.erase(oldest);
+  }
+}
+
 std::vector<std::string> ContentStore::PrefetchedPaths() const {
   std::vector<std::string> paths;
   for (const auto& [key, job] : prefetches_->jobs) paths.push_back(key.second);
@@ -115,11 +214,9 @@ void ContentStore::KeepPrefetched() {
     }
     Decoded done = it->second.get();
     if (done.asset) {
-      if (const size_t bytes = done.asset->DecodedBytes(); bytes > 0 && bytes <= keepBytes_) {
-        done.asset->path_ = it->first.second;
-        keptBytes_ += bytes;
-        kept_[it->first] = {std::move(done.asset), releases_};
-      }
+      const std::string& key = it->first.second;
+      done.asset->path_ = key.substr(0, key.find('\x1f'));
+      Keep(it->first, std::move(done.asset));
     }
     it = jobs.erase(it);
   }
@@ -140,21 +237,13 @@ size_t ContentStore::ReleaseUnused() {
       ++it;
       continue;
     }
-    if (const size_t bytes = it->second->DecodedBytes(); bytes > 0 && bytes <= keepBytes_) {
-      keptBytes_ += bytes;
-      kept_[it->first] = {std::move(it->second), releases_};
-    }
+    Keep(it->first, std::move(it->second));
     it = cache_.erase(it);
     ++released;
   }
   KeepPrefetched();
-  // Over the budget the longest released go first.
-  while (keptBytes_ > keepBytes_) {
-    auto oldest = std::min_element(kept_.begin(), kept_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.released < b.second.released; });
-    keptBytes_ -= oldest->second.asset->DecodedBytes();
-    kept_.erase(oldest);
-  }
+  TrimKept(false);
+  TrimKept(true);
   return released;
 }
 
@@ -162,7 +251,7 @@ std::shared_ptr<Asset> ContentStore::Unkeep(const Key& key) {
   auto it = kept_.find(key);
   if (it == kept_.end()) return nullptr;
   std::shared_ptr<Asset> asset = std::move(it->second.asset);
-  keptBytes_ -= asset->DecodedBytes();
+  (IsShown(key) ? keptShownBytes_ : keptBytes_) -= asset->DecodedBytes();
   kept_.erase(it);
   cache_[key] = asset;
   return asset;

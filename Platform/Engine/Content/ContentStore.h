@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Platform/Engine/Content/Asset.h"
+#include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/Log.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ class ContentStore {
   // Released pictures up to this many bytes stay decoded, newest first, so the
   // screen a player goes back to does not decode them again.
   static constexpr size_t kKeepReleasedBytes = 24u << 20;
+  // Pictures reduced to the size they are shown (LoadShown) are small: this many bytes of them
+  // stay, so that the faces of a long list are decoded once a run.
+  static constexpr size_t kKeepShownBytes = 96u << 20;
 
   explicit ContentStore(std::filesystem::path root, size_t keepReleasedBytes = kKeepReleasedBytes);
   // Waits for the decoding under way; what was not begun is dropped.
@@ -92,6 +96,16 @@ class ContentStore {
       return done;
     });
   }
+  // A picture reduced to width x height pixels, for one always shown at that size (a list's
+  // cards): decoded once and reduced by the picture reducer, and only the reduced copy cached
+  // and, once released, kept (kKeepShownBytes). A size not below the picture's gives the whole
+  // picture. Errors are reported as Load reports them.
+  std::shared_ptr<Sprite> LoadShown(std::string_view path, int width, int height);
+  // The same decoded and reduced on a worker thread, for a LoadShown in a later frame.
+  void PrefetchShown(std::string_view path, int width, int height);
+  // How pictures are reduced; by default Sprite::ReduceByArea.
+  void SetPictureReducer(Sprite::Reducer reducer) { reducer_ = reducer; }
+
   // Every picture a template's components name (string fields that are content paths of
   // PNG files), prefetched.
   void PrefetchPictures(const Template& source);
@@ -106,13 +120,20 @@ class ContentStore {
   size_t CachedCount() const { return cache_.size(); }
   // The paths of the cached assets, in order: what a screen left held.
   std::vector<std::string> CachedPaths() const;
-  size_t KeptBytes() const { return keptBytes_; }
+  size_t KeptBytes() const { return keptBytes_ + keptShownBytes_; }
 
   // "a//b/" -> "a/b"; refuses absolute paths and "..".
   static bool Normalise(std::string_view path, std::string& out);
 
  private:
   using Key = std::pair<std::type_index, std::string>;
+  // Paths first: they mostly differ early, where comparing types compares their names.
+  struct KeyLess {
+    bool operator()(const Key& a, const Key& b) const {
+      if (const int c = a.second.compare(b.second); c != 0) return c < 0;
+      return a.first < b.first;
+    }
+  };
   struct Decoded {
     std::shared_ptr<Asset> asset;
     std::string error;
@@ -121,6 +142,12 @@ class ContentStore {
     std::shared_ptr<Asset> asset;
     uint64_t released = 0;
   };
+  static bool IsShown(const Key& key);
+  static std::shared_ptr<Sprite> Reduce(Sprite::Reducer reducer, std::shared_ptr<Sprite> picture, int width, int height);
+  // Into the kept ones, when its budget allows a picture of its size.
+  void Keep(const Key& key, std::shared_ptr<Asset> asset);
+  // Over either budget, the longest released go first.
+  void TrimKept(bool shown);
 
   void ReportOnce(const std::string& key, const std::string& message, LogLevel level = LogLevel::Error);
   // A released asset taken back into the cache, or none.
@@ -134,10 +161,13 @@ class ContentStore {
   void KeepPrefetched();
 
   std::filesystem::path root_;
-  std::map<Key, std::shared_ptr<Asset>> cache_;
-  std::map<Key, Kept> kept_;
+  std::map<Key, std::shared_ptr<Asset>, KeyLess> cache_;
+  std::map<Key, Kept, KeyLess> kept_;
   size_t keepBytes_;
   size_t keptBytes_ = 0;
+  size_t keepShownBytes_ = kKeepShownBytes;
+  size_t keptShownBytes_ = 0;
+  Sprite::Reducer reducer_ = nullptr;
   uint64_t releases_ = 0;
   std::set<std::string> reported_;
   // Last, so that its threads are gone before anything they could reach.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 DecodePool::~DecodePool() {
@@ -37,8 +41,20 @@ void DecodePool::Work() {
       if (stopping_) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      ++running_;
     }
     job();
+    job = nullptr;
+    bool last = false;
+    {
+      std::lock_guard lock(mutex_);
+      last = --running_ == 0 && jobs_.empty();
+    }
+#if defined(__GLIBC__)
+    if (last) malloc_trim(0);
+#else
+    (void)last;
+#endif
   }
 }
 

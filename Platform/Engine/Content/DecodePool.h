@@ -11,7 +11,9 @@ namespace engine {
 
 // A few threads that decode content ahead of its use, first asked, first begun. The threads
 // start with the first job, so an engine that prefetches nothing starts none. A job touches
-// nothing of the engine's: it reads a file and makes an asset from it.
+// nothing of the engine's: it reads a file and makes an asset from it. When the last job of a
+// burst ends, the memory the jobs freed (whole pictures decoded for a smaller copy, file
+// buffers) goes back to the system: the threads' heaps would otherwise hold it for the run.
 class DecodePool {
  public:
   explicit DecodePool(size_t threads = DefaultThreads()) : threadCount_(threads > 0 ? threads : 1) {}
@@ -34,6 +36,7 @@ class DecodePool {
   std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
+  size_t running_ = 0;
   bool stopping_ = false;
 };
 

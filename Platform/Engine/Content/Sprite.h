@@ -24,6 +24,13 @@ class Sprite : public Asset {
   // Made in code, for generated pictures and tests; rows top to bottom, straight alpha.
   static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<uint8_t> rgba);
 
+  // Makes a smaller copy of a picture. Runs on decoding threads: it may touch nothing but the
+  // pictures. A backend gives the one it draws with (Backend::GetPictureReducer), so that a
+  // picture reduced ahead looks as the backend would draw it at that size.
+  using Reducer = std::shared_ptr<Sprite> (*)(const Sprite& from, int width, int height);
+  // Each pixel the mean of the source pixels it covers, for backends that give none.
+  static std::shared_ptr<Sprite> ReduceByArea(const Sprite& from, int width, int height);
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   Vec2 NativeSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }

@@ -33,6 +33,8 @@ class Template : public Asset {
   // The size set on the root object's rect ("rect": {"size"}), without instantiating it;
   // (0, 0) when none is set.
   Vec2 RootSize() const;
+  // The same of the object at a path of names below the root ("Card/Picture").
+  Vec2 SizeAt(std::string_view path) const;
 
  private:
   std::unique_ptr<nlohmann::json> root_;  // never none

@@ -68,6 +68,7 @@ class SdlBackend : public Backend {
   void Render(Engine& engine) override;
   bool QuitRequested() const override { return quit_; }
   TextMeasurer* GetTextMeasurer() override { return &measurer_; }
+  PictureReducer GetPictureReducer() const override { return &SdlUiRenderer::ReducePicture; }
   std::unique_ptr<AudioOutput> OpenAudioOutput() override;
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
   // Frames drawn so far: a frame after no change, once its pictures are settled, draws nothing.

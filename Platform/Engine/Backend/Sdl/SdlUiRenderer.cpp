@@ -342,6 +342,21 @@ SdlTurnedBlit::Source SdlUiRenderer::TurnedSource(const std::shared_ptr<Sprite>&
   return {it->second.rgba.data(), width, height, true, it->second.visible};
 }
 
+std::shared_ptr<Sprite> SdlUiRenderer::ReducePicture(const Sprite& from, int width, int height) {
+  // The same surfaces and stretch as a shown copy's, so that the pixels are the same.
+  SdlSurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(from.Pixels().data()), from.Width(),
+                                                          from.Height(), 32, from.Width() * 4, SDL_PIXELFORMAT_RGBA32));
+  SdlSurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!source || !to || SDL_SoftStretchLinear(source.get(), nullptr, to.get(), nullptr) != 0) return nullptr;
+  const size_t row = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> rgba(row * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(rgba.data() + static_cast<size_t>(y) * row,
+                static_cast<const uint8_t*>(to->pixels) + static_cast<size_t>(y) * static_cast<size_t>(to->pitch), row);
+  }
+  return Sprite::FromPixels(width, height, std::move(rgba));
+}
+
 SDL_Texture* SdlUiRenderer::ShownTexture(const std::shared_ptr<Sprite>& sprite, SDL_Texture* original, int width,
                                          int height, SDL_Color tint, bool& tinted) {
   tinted = false;

@@ -32,6 +32,11 @@ class SdlUiRenderer {
   SdlUiRenderer(const SdlUiRenderer&) = delete;
   SdlUiRenderer& operator=(const SdlUiRenderer&) = delete;
 
+  // The picture at width x height pixels as a straight drawing at that size shows it once held
+  // still (its shown copy, before any tint): for pictures reduced ahead (Sprite::Reducer). Safe
+  // on any thread.
+  static std::shared_ptr<Sprite> ReducePicture(const Sprite& from, int width, int height);
+
   // Onto the renderer's current target, `height` pixels high (screen y grows upwards).
   void Draw(const UiFrame& frame, int height);
   // The frame last drawn, again onto another target (a screenshot's), exactly as it was drawn:

@@ -225,4 +225,59 @@ TEST(ContentStore, ReleasedPicturesStayDecodedWithinTheBudgetNewestFirst) {
   EXPECT_EQ(store.KeptBytes(), 0u);
 }
 
+TEST(ContentStore, APictureShownSmallerIsDecodedOnceAndOnlyItsReducedCopyIsKept) {
+  testing_support::TempDir root;
+  std::filesystem::create_directories(root.Path() / "Sprite");
+  // 8 x 8: the left half red, the right half blue.
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) rgba.insert(rgba.end(), {static_cast<uint8_t>(x < 4 ? 255 : 0), 0, static_cast<uint8_t>(x < 4 ? 0 : 255), 255});
+  }
+  std::string error;
+  ASSERT_TRUE(engine::PngFile::Write(root.Path() / "Sprite" / "A.png", {8, 8, rgba}, error)) << error;
+  engine::ContentStore store(root.Path(), 0);  // no room for released whole pictures
+  const engine::Sprite* shown = nullptr;
+  {
+    auto small = store.LoadShown("Sprite/A", 4, 4);
+    ASSERT_NE(small, nullptr);
+    ASSERT_EQ(small->Width(), 4);
+    ASSERT_EQ(small->Height(), 4);
+    EXPECT_EQ(small->Pixels()[0], 255);       // left: red
+    EXPECT_EQ(small->Pixels()[3 * 4 + 2], 255);  // right: blue
+    EXPECT_EQ(small->Path(), "Sprite/A");
+    EXPECT_EQ(store.LoadShown("Sprite/A", 4, 4), small);
+    shown = small.get();
+  }
+  EXPECT_EQ(store.CachedCount(), 1u);  // the copy, not the whole picture
+  store.ReleaseUnused();
+  EXPECT_EQ(store.KeptBytes(), 4u * 4u * 4u);
+  // A later visit decodes nothing: gone from the disk, the copy still comes.
+  std::filesystem::remove(root.Path() / "Sprite" / "A.png");
+  engine::LogCapture log;
+  EXPECT_EQ(store.LoadShown("Sprite/A", 4, 4).get(), shown);
+  EXPECT_EQ(store.LoadShown("Sprite/A", 2, 2), nullptr);  // another size would have to decode
+  EXPECT_EQ(store.LoadShown("Sprite/Missing", 4, 4), nullptr);
+  EXPECT_EQ(store.LoadShown("Sprite/Missing", 4, 4), nullptr);
+  EXPECT_EQ(log.Count("missing asset: Sprite/Missing.png"), 1);
+}
+
+TEST(ContentStore, AShownSizeNotBelowThePictureGivesItWholeAndAPrefetchIsTakenAsItIs) {
+  testing_support::TempDir root;
+  std::filesystem::create_directories(root.Path() / "Sprite");
+  std::string error;
+  ASSERT_TRUE(engine::PngFile::Write(root.Path() / "Sprite" / "A.png", {8, 8, std::vector<uint8_t>(256, 90)}, error));
+  engine::ContentStore store(root.Path());
+  auto whole = store.LoadShown("Sprite/A", 8, 10);
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->Width(), 8);
+  store.PrefetchShown("Sprite/A", 2, 4);
+  EXPECT_EQ(store.PrefetchedPaths().size(), 1u);
+  auto small = store.LoadShown("Sprite/A", 2, 4);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->Width(), 2);
+  EXPECT_EQ(small->Height(), 4);
+  EXPECT_EQ(small->Pixels()[5], 90);
+  EXPECT_TRUE(store.PrefetchedPaths().empty());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Application/Scripts/Game/Scenes/Setting/SettingManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,8 +18,13 @@
 #include "Application/Scripts/System/App/AppSound/AppSoundVoice.h"
 #include "Application/Scripts/System/Extension/ObjectTreeExtensions.h"
 #include "Application/Scripts/System/UI/UITextFormat.h"
+#include "Platform/Engine/Content/ContentStore.h"
 #include "Platform/Engine/Content/Sprite.h"
+#include "Platform/Engine/Content/Template.h"
+#include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/UI/CanvasScaler.h"
+#include "Platform/Engine/UI/Image.h"
 
 namespace Scripts::Game::Scenes::Setting {
 
@@ -42,6 +48,22 @@ std::shared_ptr<engine::Sprite> NormalSprite(const OjisanData& ojisan) {
   return AppResourceManager::LoadResource<engine::Sprite>(AppConst::Path::SpritePath::Ojisan(ojisan.id, ojisan.imageNormal));
 }
 
+// The face's object in the node template, for the size its picture is shown at.
+constexpr std::string_view kNodeFace = "Card/Ojisan";
+
+// The screen pixels of `units` canvas units on a canvas the screens' scaler fits to the screen.
+bool ShownPixels(const engine::Object* canvas, engine::Vec2 units, int& width, int& height) {
+  const auto* scaler = canvas ? canvas->GetComponent<engine::CanvasScaler>() : nullptr;
+  auto* e = engine::Engine::CurrentOrNull();
+  if (!scaler || !e) return false;
+  const engine::Device& device = e->GetDevice();
+  const float scale = scaler->ScaleFor({static_cast<float>(device.ScreenWidth()), static_cast<float>(device.ScreenHeight())});
+  width = static_cast<int>(std::lround(units.x * scale));
+  height = static_cast<int>(std::lround(units.y * scale));
+  return width > 0 && height > 0;
+}
+
+
 std::string Format(std::string_view format, int64_t value) { return UITextFormat::Format(format, {std::to_string(value)}); }
 
 CommonLoading* ScreenLoading() {
@@ -57,9 +79,17 @@ void SettingManager::PrefetchFaces() {
   auto* e = engine::Engine::CurrentOrNull();
   const auto list = AppResourceManager::LoadAsset<::Game::System::Data::OjisanDataList>(
       AppConst::Path::ScriptableObject::OjisanDataList);
-  if (!e || !list) return;
+  const auto node = AppResourceManager::LoadPrefab(AppConst::Path::Prefab::Setting::NodeOjisan);
+  auto* common = AppSceneCommon::Instance();
+  int width = 0, height = 0;
+  // The screens' canvases share one fitting: the common scene's UI canvas has it already.
+  if (!e || !list || !node || !common ||
+      !ShownPixels(common->GetCanvas(AppScene::Layer::UI), node->SizeAt(kNodeFace), width, height)) {
+    return;
+  }
   for (const auto& ojisan : list->OjisanDatas()) {
-    e->Content().Prefetch<engine::Sprite>(AppConst::Path::SpritePath::Ojisan(ojisan->id, ojisan->imageNormal));
+    if (ojisan->openType == OpenType::None) continue;
+    e->Content().PrefetchShown(AppConst::Path::SpritePath::Ojisan(ojisan->id, ojisan->imageNormal), width, height);
   }
 }
 
@@ -108,7 +138,12 @@ engine::Routine SettingManager::OnAwake() {
     middle.CtrlReleaseAd().SetLabel(texts->labelOpenAd);
   }
   if (ojisanDataList) {
-    for (const auto& ojisan : ojisanDataList->OjisanDatas()) CreateNode(*ojisan);
+    // A long list is built a slice a frame under the loading overlay, so that no frame stalls.
+    size_t built = 0;
+    for (const auto& ojisan : ojisanDataList->OjisanDatas()) {
+      CreateNode(*ojisan);
+      if (++built % kNodesPerFrame == 0) co_await engine::NextFrame{};
+    }
   }
   ui.Owner().SetLocalScale({0, 0, 0});
   co_await engine::NextFrame{};
@@ -147,7 +182,17 @@ void SettingManager::CreateNode(const OjisanData& ojisanData) {
   }
 
   NodeOjisan& node = *made->GetComponent<NodeOjisan>();
-  auto sprite = NormalSprite(ojisanData);
+  if (const engine::Image* face = node.ButtonOjisan().buttonImage.Get(); face && facePixels.x == 0) {
+    int width = 0, height = 0;
+    if (!ShownPixels(CanvasUI(), std::as_const(face->Owner()).Rect().sizeDelta, width, height)) width = height = -1;
+    facePixels = {width, height};
+  }
+  // Every card shows its face at one size: decoded once a run at that size.
+  auto* e = engine::Engine::CurrentOrNull();
+  auto sprite = e && facePixels.x > 0
+                    ? e->Content().LoadShown(AppConst::Path::SpritePath::Ojisan(ojisanData.id, ojisanData.imageNormal),
+                                             facePixels.x, facePixels.y)
+                    : NormalSprite(ojisanData);
   node.SetOjisanId(ojisanData.id);
   node.SetLabelOjisan(ojisanData.Name(CurrentLanguage()));
   node.ButtonOjisan().SetImage(sprite);

@@ -85,7 +85,15 @@ class SettingManager : public ManagerBase {
   // Takes over the dialog CreateDialog hands out.
   std::function<void(UIDialogAds*)> dialogTaker();
 
+  // Nodes built in one frame; a longer list takes the frames after too.
+  static constexpr size_t kNodesPerFrame = 120;
+
   engine::Ref<SettingUI> settingUi;
+  // The pixels a card shows a face at, found with the first node (-1 when unknown).
+  struct {
+    int x = 0;
+    int y = 0;
+  } facePixels;
   int32_t selectedOjisan = 0;
   std::shared_ptr<const ::Game::System::Data::OjisanDataList> ojisanDataList;
   std::vector<engine::Ref<NodeOjisan>> nodeOjisanList;
