@@ -74,7 +74,11 @@ std::unique_ptr<engine::Engine> SpritesAndLabels(bool turned, bool scenery = tru
 
 void RunFrames(benchmark::State& state, bool turned, bool scenery = true) {
   auto e = SpritesAndLabels(turned, scenery);
-  for (auto _ : state) e->Step();
+  // Laid out and drawn every frame, as a moving screen is: a still one would draw nothing.
+  for (auto _ : state) {
+    e->MarkShownChange();
+    e->Step();
+  }
   state.counters["items"] = static_cast<double>(e->UI().Frame().items.size());
 }
 
@@ -121,7 +125,10 @@ void BM_LayoutPassGrid6x6(benchmark::State& state) {
     label->Rect().sizeDelta = {90, 20};
     label->AddComponent<engine::Text>()->SetText("No." + std::to_string(i));
   }
-  for (auto _ : state) benchmark::DoNotOptimize(e.UI().LayOut().items.size());
+  for (auto _ : state) {
+    e.MarkShownChange();  // a pass each time, not the last one kept
+    benchmark::DoNotOptimize(e.UI().LayOut().items.size());
+  }
   state.counters["objects"] = 36 * 3 + 2;
 }
 
