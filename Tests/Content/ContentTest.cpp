@@ -20,6 +20,8 @@
 #include "Platform/Engine/Content/DataAsset.h"
 #include "Platform/Engine/Content/Sprite.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Platform/Engine/Objects/Object.h"
+#include "Platform/Engine/UI/Image.h"
 #include "Tests/Support/TestEngine.h"
 
 // Everything the game's records name must be there and read as the game reads it: a content
@@ -133,6 +135,55 @@ TEST_F(ContentTest, EveryImageAndVoiceACharacterNamesLoads) {
   }
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+// A figure finishes inside its picture, with clear room all round: a cell or the large
+// character turned in its shake, or the large one above the result buttons, shows the figure's
+// own outline and never the picture's straight edge.
+TEST_F(ContentTest, EveryFigureFinishesInsideItsPicture) {
+  // Transparent pixels at the picture's own size: below the bust, and at the other edges (where
+  // the angry beats sway the figure and its steam).
+  constexpr int kClearBelow = 8, kClear = 4;
+  std::vector<std::string> paths;
+  for (const auto& o : Asset<OjisanDataList>("OjisanDataList")->OjisanDatas()) {
+    paths.push_back(AppConst::Path::SpritePath::Ojisan(o->id, o->imageNormal));
+    for (const auto& image : o->imageAngry) paths.push_back(AppConst::Path::SpritePath::Ojisan(o->id, image));
+  }
+  for (const auto& o : Asset<ObasanDataList>("ObasanDataList")->ObasanDatas()) {
+    paths.push_back(AppConst::Path::SpritePath::Obasan(o->id, o->imageNormal));
+    for (const auto& image : o->imageAngry) paths.push_back(AppConst::Path::SpritePath::Obasan(o->id, image));
+  }
+  ASSERT_GE(paths.size(), 60u);
+  for (const std::string& path : paths) {
+    auto sprite = AppResourceManager::LoadResource<engine::Sprite>(path);
+    ASSERT_TRUE(sprite) << path;
+    const int w = sprite->Width(), h = sprite->Height();
+    int touched = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const bool edge = x < kClear || y < kClear || x >= w - kClear || y >= h - kClearBelow;
+        touched += edge && sprite->Pixels()[(static_cast<size_t>(y) * w + x) * 4 + 3] != 0;
+      }
+    }
+    EXPECT_EQ(touched, 0) << path << ": the figure reaches the picture's edge";
+  }
+}
+
+// The bursts and the flash behind the large character are drawn at least at the size they are
+// shown at rest, so they are neither blurred nor stepped.
+TEST_F(ContentTest, TheLargeCharactersBurstsAreDrawnAtTheSizeTheyAreShown) {
+  engine::Object* canvas = e->CreateObject("Canvas");
+  engine::Object* main = AppResourceManager::Instance()->CreatePrefab(AppConst::Path::Prefab::InGame::Main, canvas);
+  ASSERT_NE(main, nullptr);
+  for (const char* name : {"Burst", "BurstInner", "Flash"}) {
+    SCOPED_TRACE(name);
+    engine::Object* o = main->Find("BigOjisan")->Find(name);
+    ASSERT_NE(o, nullptr);
+    const auto* image = o->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->GetSprite());
+    EXPECT_GE(image->GetSprite()->Width(), o->Rect().sizeDelta.x);
+    EXPECT_GE(image->GetSprite()->Height(), o->Rect().sizeDelta.y);
+  }
 }
 
 TEST_F(ContentTest, EverySoundEffectLoads) {

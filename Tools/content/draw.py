@@ -149,14 +149,28 @@ class Expr:
 
 # ---------------------------------------------------------------- body
 
-def body_outline(ctx, cx, top=256, half=112):
-    ctx.move_to(cx - half, H + 30)
-    ctx.line_to(cx - half, top + 40)
-    ctx.curve_to(cx - half, top + 12, cx - half + 30, top, cx - 58, top)
+# The bust finishes inside the picture, its bottom rounded off well clear of the edge: a cell
+# or the large character turned in its shake shows no cut, only the figure.
+BUST_BOTTOM = 304
+
+
+def body_outline(ctx, cx, top=256, half=112, bottom=BUST_BOTTOM):
+    ctx.move_to(cx - 58, top)
     ctx.line_to(cx + 58, top)
-    ctx.curve_to(cx + half - 30, top, cx + half, top + 12, cx + half, top + 40)
-    ctx.line_to(cx + half, H + 30)
+    ctx.curve_to(cx + half - 30, top, cx + half, top + 12, cx + half, top + 28)
+    ctx.curve_to(cx + half, top + 42, cx + half - 12, bottom, cx + half - 38, bottom)
+    ctx.line_to(cx - half + 38, bottom)
+    ctx.curve_to(cx - half + 12, bottom, cx - half, top + 42, cx - half, top + 28)
+    ctx.curve_to(cx - half, top + 12, cx - half + 30, top, cx - 58, top)
     ctx.close_path()
+
+
+def within_bust(ctx, cx, top):
+    """Clip to the torso and everything above its shoulders."""
+    ctx.rectangle(0, 0, W, top + 16)
+    body_outline(ctx, cx, top)
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    ctx.clip()
 
 
 def flower(ctx, x, y, r, petal, centre):
@@ -241,6 +255,20 @@ def draw_body(ctx, look, skin, cx=128):
     ctx.set_line_width(LINE)
     ctx.stroke()
 
+    ctx.save()
+    within_bust(ctx, cx, top)
+    draw_front(ctx, look, skin, cx, top)
+    ctx.restore()
+    # the outline again over the front's ends
+    body_outline(ctx, cx, top)
+    rgb(ctx, INK)
+    ctx.set_line_width(LINE)
+    ctx.stroke()
+
+
+def draw_front(ctx, look, skin, cx, top):
+    o = look.outfit
+    base = look.outfit_color
     if o in ("suit", "leather", "cardigan"):
         # the open front: shirt V, then lapels
         shirt = look.shirt_color
@@ -348,6 +376,7 @@ def hair_back(ctx, head, look):
         for i in range(11):
             a = math.pi + i * math.pi / 10
             x = head.cx + math.cos(a) * head.w * 0.52
+            x = min(max(x, 44), W - 44)  # a wide head's curls stay inside the picture, swaying too
             y = head.cy - 8 + math.sin(a) * head.h * 0.50
             ellipse(ctx, x, y, 24, 24)
             fill_stroke(ctx, c)
@@ -356,11 +385,12 @@ def hair_back(ctx, head, look):
             for i in range(9):
                 a = math.pi * 1.05 + i * math.pi * 0.9 / 8
                 x = head.cx + math.cos(a) * head.w * rx
+                x = min(max(x, r + 20), W - r - 20)  # inside the picture, with room for the sway
                 y = head.cy - 6 + math.sin(a) * head.h * ry
                 ellipse(ctx, x, y, r, r)
                 fill_stroke(ctx, c)
         for sx in (-1, 1):
-            ellipse(ctx, head.cx + sx * head.w * 0.56, head.cy + 4, 20, 28)
+            ellipse(ctx, head.cx + sx * min(head.w * 0.56, W / 2 - 46), head.cy + 4, 20, 28)
             fill_stroke(ctx, c)
     elif s == "bun":
         ellipse(ctx, head.cx, head.top - 14, 34, 28)
@@ -576,7 +606,7 @@ def draw_hat(ctx, head, look):
         ctx.restore()
         if hat == "headband":
             # knotted at the side, two tails hanging loose
-            x, y = head.cx + w * 0.47, (y0 + y1) / 2
+            x, y = min(head.cx + w * 0.47, W - 66), (y0 + y1) / 2  # the tails stay inside, swaying too
             for ang, ln in ((0.55, 34), (1.05, 28)):
                 ctx.save()
                 ctx.translate(x, y)
@@ -1041,15 +1071,15 @@ def draw_anger(ctx, head, ex):
         }
         for fx, fy, s in beats[ex.steam]:
             x, y = head.at(fx, fy)
-            # keep the puffs on the canvas whatever the head size
-            # the figure may sway by a few pixels, so leave a margin for that too
-            x = min(max(x, 26 * s + 14), W - 26 * s - 14)
+            # keep the puffs on the canvas whatever the head size, with room for the sway
+            # (the angry beats turn and shift the figure by up to 15 pixels up there)
+            x = min(max(x, 26 * s + 30), W - 26 * s - 30)
             y = max(y, 24 * s + 10)
             puff(ctx, x, y, s)
     if ex.lines:
         for side in (-1, 1):
             for k in range(3):
-                x = head.cx + side * min(head.w * 0.58 + k * 9, W / 2 - 16)
+                x = head.cx + side * min(head.w * 0.58 + k * 9, W / 2 - 36)
                 y = head.cy + head.h * (0.0 + k * 0.08)
                 ctx.move_to(x, y - 10)
                 ctx.line_to(x + side * 6, y + 10)
@@ -1076,7 +1106,7 @@ def draw_sparkle(ctx, head, ex):
         spots = spots[ex.index % 2::2]
     for fx, fy, r in spots:
         x, y = head.at(fx, fy)
-        x = min(max(x, r + 10), W - r - 10)
+        x = min(max(x, r + 26), W - r - 26)  # room for the sway too
         star(ctx, x, y, r)
         fill_stroke(ctx, (1.0, 0.95, 0.55), 2.0, (0.85, 0.6, 0.1))
 

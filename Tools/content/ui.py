@@ -326,6 +326,43 @@ def badge():
     return s
 
 
+def burst(size, points):
+    """The spiky burst behind the large character, drawn at the size it is shown (the
+    template tints and turns it)."""
+    s, ctx = surface(size, size)
+    c = size / 2
+    line = size / 64
+    outer, inner = size / 2 - line * 1.5, size * 0.36
+    ctx.move_to(c + outer, c)
+    for i in range(1, 2 * points + 1):
+        a = i * math.pi / points
+        r = outer if i % 2 == 0 else inner
+        ctx.line_to(c + math.cos(a) * r, c + math.sin(a) * r)
+    ctx.close_path()
+    ctx.set_line_join(cairo.LINE_JOIN_MITER)
+    fill_stroke(ctx, RED, line)
+    ellipse(ctx, c, c, size * 0.3, size * 0.3)
+    g = cairo.RadialGradient(c, c, size * 0.1, c, c, size * 0.3)
+    g.add_color_stop_rgba(0, *lighter(RED, 0.3), 1)
+    g.add_color_stop_rgba(1, *lighter(RED, 0.12), 1)
+    ctx.set_source(g)
+    ctx.fill()
+    return s
+
+
+def glow(size):
+    """A soft white flash, brightest in the middle; the template sets its strength."""
+    s, ctx = surface(size, size)
+    c = size / 2
+    g = cairo.RadialGradient(c, c, 0, c, c, c)
+    g.add_color_stop_rgba(0, 1, 1, 1, 1)
+    g.add_color_stop_rgba(0.45, 1, 1, 1, 0.75)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    ctx.set_source(g)
+    ctx.paint()
+    return s
+
+
 def panel(w, h):
     s, ctx = surface(w, h)
     rounded_rect(ctx, 6, 14, w - 12, h - 20, 40)
@@ -469,6 +506,9 @@ ASSETS = {
     "TypePlate": type_plate,
     "Cover": cover,
     "Badge": badge,
+    "Burst": lambda: burst(860, 14),
+    "BurstInner": lambda: burst(620, 12),
+    "Glow": lambda: glow(760),
     "Panel": lambda: panel(560, 440),
     "NodeCard": node_card,
     "NodeSelected": node_selected,
