@@ -116,6 +116,17 @@ TEST_F(TallywickRun, AnEmptyScriptDrawsAFrameAndAnUnwritableShotFolderStopsBefor
 }
 
 // A file-size limit makes every write fail; the game reports it and ends the run normally.
+// A run whose every save failed ends by saying that its progress was not saved.
+TEST_F(TallywickRun, WhenEverySaveFailedTheLastLineSaysTheProgressWasNotSaved) {
+  const ProcessResult run = RunWithoutDisplay(WithDirs({"--frames", "3"}), {{}, {}, 0});
+  std::string output = run.output;
+  while (!output.empty() && output.back() == '\n') output.pop_back();
+  const std::string last = output.substr(output.rfind('\n') + 1);
+  EXPECT_NE(last.find("this run's progress was not saved"), std::string::npos) << run.output;
+  const ProcessResult saved = RunWithoutDisplay(WithDirs({"--frames", "3"}));
+  EXPECT_EQ(saved.output.find("progress was not saved"), std::string::npos) << saved.output;
+}
+
 TEST_F(TallywickRun, AFileSizeLimitFailsTheWritesInsteadOfKillingTheGame) {
   const ProcessResult run = RunWithoutDisplay(WithDirs({"--frames", "3"}), {{}, {}, 0});
   EXPECT_EQ(run.status, 1) << run.output;

@@ -37,6 +37,13 @@ void FileWriter::Drain() {
   idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
+FileWriter::Tally FileWriter::Results(const std::filesystem::path& path) {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  const auto found = tallies_.find(path);
+  return found == tallies_.end() ? Tally{} : found->second;
+}
+
 void FileWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -47,8 +54,11 @@ void FileWriter::Run() {
     busy_ = true;
     lock.unlock();
     std::string error;
-    if (!write_(job.path, job.bytes, error)) Log::Error(job.path.string() + " not saved: " + error);
+    const bool written = write_(job.path, job.bytes, error);
+    if (!written) Log::Error(job.path.string() + " not saved: " + error);
     lock.lock();
+    Tally& tally = tallies_[job.path];
+    ++(written ? tally.written : tally.failed);
     busy_ = false;
     if (queue_.empty()) idle_.notify_all();
   }

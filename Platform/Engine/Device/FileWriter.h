@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -30,6 +31,13 @@ class FileWriter {
   void Write(const std::filesystem::path& path, std::string bytes);
   void Drain();
 
+  // What became of the writes of one path so far; waits for those queued first.
+  struct Tally {
+    int written = 0;
+    int failed = 0;
+  };
+  Tally Results(const std::filesystem::path& path);
+
  private:
   struct Job {
     std::filesystem::path path;
@@ -43,6 +51,7 @@ class FileWriter {
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::deque<Job> queue_;
+  std::map<std::filesystem::path, Tally> tallies_;
   bool busy_ = false;
   bool stopping_ = false;
   std::thread thread_;  // last: started once everything it reads exists

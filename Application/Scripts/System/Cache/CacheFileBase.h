@@ -37,7 +37,16 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
       : m_options(std::move(options_)), m_parentPath(std::move(parentPath_)) {
     if (m_options.maxFileSize > MaxFileSize) m_options.maxFileSize = MaxFileSize;
   }
-  ~CacheFileBase() override = default;
+  // A run whose every save failed ends by saying so: its progress is not on disk.
+  ~CacheFileBase() override {
+    if (m_saves == 0) return;
+    int written = m_written;
+    if (m_options.writer) written += m_options.writer->Results(savefile::SaveFile::FullPath(Path(), m_options)).written;
+    if (written == 0) {
+      engine::Log::Error("cache " + Path() + ": none of this run's " + std::to_string(m_saves) +
+                         " save(s) reached the disk; this run's progress was not saved");
+    }
+  }
   CacheFileBase(const CacheFileBase&) = delete;
   CacheFileBase& operator=(const CacheFileBase&) = delete;
 
@@ -177,6 +186,7 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
         written = false;
       }
     }
+    if (Cache()) ++m_saves;
     if (Cache() && !m_unusableInPlace && !m_unreadable) {
       JsonWriter writer;
       Formatter::Serialize(writer, &*mData);
@@ -184,6 +194,9 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
         engine::Log::Error("cache " + Path() + " not saved (" + std::string(savefile::SaveError::Name(error.code)) +
                            "): " + error.message + "; the record is kept in memory");
         written = false;
+      } else if (!m_options.writer) {
+        // A writer's outcome is known only once it has written.
+        ++m_written;
       }
     }
     setNoBackup();
@@ -218,4 +231,7 @@ class CacheFileBase : public ICacheSimple<T>, public ICacheFile {
   bool m_unusableInPlace = false;
   // A file that could not be read; nothing is written over it in this run.
   bool m_unreadable = false;
+  // Saves asked for in this run, and those known to have reached the disk.
+  int m_saves = 0;
+  int m_written = 0;
 };

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Platform/Engine/Device/FileWriter.h"
 #include "Platform/Engine/LogCapture.h"
 #include "Platform/SaveFile/SaveCipher.h"
 #include "Tests/Support/EnforcedPermissions.h"
@@ -266,6 +267,36 @@ TEST_F(CacheUserTest, TheFirstTouchRemovesTheLeftoverOfAKilledSaveAndNothingElse
     EXPECT_EQ(KeptAside(Folder()).size(), 0u);
     EXPECT_EQ(fs::exists(File()), touch < 2);
     WriteFile(Folder() / "UserData.bytes.tmp-abc123", "cut off");
+  }
+}
+
+// Whether saves are written in place or on the writer's thread, a run none of whose saves
+// reached the disk ends with a line that says so; one save that did is enough to be quiet.
+TEST_F(CacheUserTest, ARunWhoseEverySaveFailedEndsBySayingSo) {
+  for (bool threaded : {false, true}) {
+    for (bool oneWritten : {false, true}) {
+      SCOPED_TRACE(std::string(threaded ? "on the writer's thread" : "in place") + (oneWritten ? ", one written" : ""));
+      fs::remove_all(dir.Path() / "Caches");
+      // A file where the folder should be fails every write, for root too.
+      WriteFile(dir.Path() / "Caches", "");
+      savefile::SaveSettings failing = options;
+      if (threaded) failing.writer = std::make_shared<engine::FileWriter>();
+      engine::LogCapture log;
+      {
+        CacheUser cache("Caches/Local", failing);
+        cache.Save(InitUser());
+        cache.Update([](User& user) { user.AngryCount = 1; });
+        if (threaded) failing.writer->Drain();
+        if (oneWritten) {
+          fs::remove(dir.Path() / "Caches");
+          cache.Update([](User& user) { user.AngryCount = 2; });
+        }
+        EXPECT_EQ(log.Count("progress was not saved"), 0) << "only at the end";
+      }
+      EXPECT_EQ(log.Count("none of this run's " + std::to_string(oneWritten ? 3 : 2) +
+                          " save(s) reached the disk; this run's progress was not saved"),
+                oneWritten ? 0 : 1);
+    }
   }
 }
 
