@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -75,7 +77,18 @@ TEST(TallywickInstall, TheInstalledGameRunsFromItsPrefixWithTheSourceTreeOutOfRe
   // build made would find no content there.
   const auto title = work.Path() / "title.txt";
   std::ofstream(title) << "wait 60\nshot title\n";
-  const std::string game = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(p / "bin/tallywick") + " --lang en --seed 7 --shots " +
+  // The leak checker's suppressions sit in the hidden tree: the game reads a copy of them.
+  std::string sanitizer;
+  if (const char* lsan = std::getenv("LSAN_OPTIONS")) {
+    std::string options = lsan;
+    const std::filesystem::path suppressions = TW_SOURCE_DIR "/Tests/lsan.supp";
+    if (auto at = options.find(suppressions.string()); at != std::string::npos) {
+      std::filesystem::copy_file(suppressions, work.Path() / "lsan.supp");
+      options.replace(at, suppressions.string().size(), (work.Path() / "lsan.supp").string());
+    }
+    sanitizer = "LSAN_OPTIONS=" + Quoted(options) + " ";
+  }
+  const std::string game = "env -u DISPLAY -u WAYLAND_DISPLAY " + sanitizer + Quoted(p / "bin/tallywick") + " --lang en --seed 7 --shots " +
                            Quoted(shots.Path()) + " --data-dir " + Quoted(data.Path());
   const std::string inside = "mount -t tmpfs none '" TW_SOURCE_DIR "' && test ! -e '" TW_SOURCE_DIR
                              "/Content/Scene/Boot.json' && echo source-hidden && " +
