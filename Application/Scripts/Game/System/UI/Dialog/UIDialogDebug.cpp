@@ -26,7 +26,7 @@ void RunCopy(const std::function<void()>& action_) {
 }
 
 void PlayTap() {
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayTap();
+  if (auto* sound = AppSoundManager::Required()) sound->PlayTap();
 }
 
 void SetLabel(const engine::Ref<engine::Text>& label_, std::string text_) {
@@ -45,7 +45,7 @@ std::string Legacy(std::string_view key_) {
 }  // namespace
 
 const User& UIDialogDebug::user() {
-  auto* cache = AppCacheManager::Instance();
+  auto* cache = AppCacheManager::Required();
   if (!cache) throw std::logic_error("the developer dialog needs the record cache");
   return cache->User();
 }
@@ -120,12 +120,14 @@ bool UIDialogDebug::Init(TitleUI* titleUi_, Action setText_, SpriteListOf getSpr
 }
 
 void UIDialogDebug::SetTitleText() {
-  if (auto* localize = AppLocalizeManager::Instance()) SetLabel(textTitle, localize->StringDataList()->title.debug);
+  if (auto* localize = AppLocalizeManager::Required()) SetLabel(textTitle, localize->StringDataList()->title.debug);
 }
 
 void UIDialogDebug::DataSave(const std::function<void(User&)>& change_) {
   TitleUI* ui = titleUi.Get();
-  AppCacheManager::Instance()->Update([&](User& record) {
+  auto* cache = AppCacheManager::Required();
+  if (!cache) return;
+  cache->Update([&](User& record) {
     change_(record);
     if (ui) record.SelectedRow = ui->CtrlGridSize().GridNo();
   });
@@ -146,7 +148,7 @@ void UIDialogDebug::SetActiveImageNewOjisan(bool enable_) {
 }
 
 void UIDialogDebug::SetButtonClose() {
-  if (auto* sound = AppSoundManager::Instance()) sound->PlayBack();
+  if (auto* sound = AppSoundManager::Required()) sound->PlayBack();
   UIDialog::Out(m_actonOutFinish);
 }
 
@@ -228,7 +230,9 @@ void UIDialogDebug::SetButtonReleaseAd() {
 
 void UIDialogDebug::SetButtonDelete() {
   PlayTap();
-  auto& cache = AppCacheManager::Instance()->Local().User();
+  auto* manager = AppCacheManager::Required();
+  if (!manager) return;
+  auto& cache = manager->Local().User();
   cache.Delete();
   User fresh;
   fresh.Init();
@@ -247,7 +251,7 @@ void UIDialogDebug::SetButtonDelete() {
 
 void UIDialogDebug::SetButtonChangeLanguage() {
   PlayTap();
-  auto* localize = AppLocalizeManager::Instance();
+  auto* localize = AppLocalizeManager::Required();
   if (!localize) return;
   localize->ChangeLanguage(NextLanguage(localize->CurrentLanguage()));
   SetTitleText();
