@@ -73,9 +73,8 @@ TEST(TallywickInstall, TheInstalledGameRunsFromItsPrefixWithTheSourceTreeOutOfRe
     EXPECT_EQ(icon.height, size);
   }
 
-  // From a folder of its own, with an empty folder laid over the source tree's content: the
-  // program the build made would find none there. The rest of the tree stays, since the
-  // sanitizers' suppression files live in it.
+  // From a folder of its own, with an empty folder laid over the source tree: the program the
+  // build made would find no content there.
   const auto title = work.Path() / "title.txt";
   std::ofstream(title) << "wait 60\nshot title\n";
   // The leak checker's suppressions sit in the hidden tree: the game reads a copy of them.
@@ -91,7 +90,7 @@ TEST(TallywickInstall, TheInstalledGameRunsFromItsPrefixWithTheSourceTreeOutOfRe
   }
   const std::string game = "env -u DISPLAY -u WAYLAND_DISPLAY " + sanitizer + Quoted(p / "bin/tallywick") + " --lang en --seed 7 --shots " +
                            Quoted(shots.Path()) + " --data-dir " + Quoted(data.Path());
-  const std::string inside = "mount -t tmpfs none '" TW_SOURCE_DIR "/Content' && test ! -e '" TW_SOURCE_DIR
+  const std::string inside = "mount -t tmpfs none '" TW_SOURCE_DIR "' && test ! -e '" TW_SOURCE_DIR
                              "/Content/Scene/Boot.json' && echo source-hidden && " +
                              game + " --offscreen --frames 3 && echo frames-done && " + game +
                              " --offscreen --script title.txt";
