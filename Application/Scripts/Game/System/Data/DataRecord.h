@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -34,8 +35,14 @@ class DataRecord : public engine::Asset {
     }
     auto record = FromJson(asset->Data(), error);
     if (!record) error = file.string() + ": " + error;
+    std::error_code ec;
+    if (record) record->fileBytes_ = static_cast<size_t>(std::filesystem::file_size(file, ec));
     return record;
   }
+
+  // A long list takes a frame of its own to read again, so a released one stays read, like a
+  // decoded picture, counted at the size of its file.
+  size_t DecodedBytes() const override { return fileBytes_; }
 
   // The record from the "data" part of its file; none and a reason when it does not fit.
   static std::shared_ptr<T> FromJson(const nlohmann::json& data, std::string& error) {
@@ -48,6 +55,9 @@ class DataRecord : public engine::Asset {
       return nullptr;
     }
   }
+
+ private:
+  size_t fileBytes_ = 0;
 };
 
 }  // namespace Game::System::Data

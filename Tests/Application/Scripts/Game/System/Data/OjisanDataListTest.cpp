@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "Platform/Engine/Content/ContentStore.h"
+#include "Tests/Support/TempDir.h"
 
 // Named as well, so that in a unity build its helpers stay apart from other files' ones.
 namespace ojisan_data_list_test {
@@ -169,4 +174,21 @@ TEST(OjisanDataListTest, ANumberOutOfItsFieldsRangeRefusesTheWholeList) {
 }
 
 }  // namespace
+// A released list is not read again on the next visit: it stays read, like a decoded picture.
+TEST(OjisanDataListTest, AReleasedListStaysReadForTheNextLoad) {
+  testing_support::TempDir root;
+  std::filesystem::create_directories(root.Path() / "ScriptableObject");
+  const auto file = root.Path() / "ScriptableObject" / "OjisanDataList.json";
+  std::ofstream(file) << json{{"kind", "data"}, {"type", "OjisanDataList"}, {"data", {{"ojisanDatas", {Ojisan(7, 1)}}}}}.dump();
+  engine::ContentStore store(root.Path());
+  const OjisanDataList* first = store.Load<OjisanDataList>("ScriptableObject/OjisanDataList").get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(store.ReleaseUnused(), 1u);
+  std::filesystem::remove(file);
+  auto again = store.Load<OjisanDataList>("ScriptableObject/OjisanDataList");
+  EXPECT_EQ(again.get(), first);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(Ids(again->OjisanDatas()), std::vector<int>{7});
+}
+
 }  // namespace ojisan_data_list_test
