@@ -102,8 +102,9 @@ TEST_F(AdsWorkerThreadTest, NoActionRunsOnceReleaseHasReturned) {
     const int atRelease = flags->actions.load();
     EXPECT_LE(atRelease, 1) << "one close per show";
     if (round % 3 == 0) ad.reset();
+    // Whatever the worker still held has run, and what it handed back has had its frames.
     e.Step(2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Service().DrainWorker();
     e.Step(2);
     EXPECT_EQ(flags->actions.load(), atRelease) << "round " << round;
   }
