@@ -12,12 +12,14 @@
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlMiddle.h"
 #include "Application/Scripts/Game/Scenes/Setting/UI/CtrlReleasee.h"
 #include "Application/Scripts/Game/Scenes/Setting/UI/SettingUI.h"
+#include "Application/Scripts/Game/System/UI/Dialog/UIDialogAds.h"
 #include "Platform/Engine/Backend/Sdl/SdlTextMeasurer.h"
+#include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/TextMeasurer.h"
 #include "Tests/Application/Scripts/Game/Scenes/Setting/SettingScreen.h"
 
-// Every name and text of the collection, in every language, drawn inside the part of its card,
-// strip, ribbon or panel that the art leaves free, with room to spare: measured with the fixed
+// Every name and text of the collection and its unlock dialog, in every language, drawn inside
+// the part of its card, strip, ribbon, panel or button that the art leaves free, with room to spare: measured with the fixed
 // advance of the tests and with the font the game draws with.
 namespace setting_texts_fit_test {
 namespace {
@@ -40,6 +42,9 @@ constexpr FreeArt kCard{184, 232, 7.25f, 7.25f, 176.75f, 220.75f, 23.75f};      
 constexpr FreeArt kStrip{168, 44, 2, 2, 166, 42, 20};                             // Tag
 constexpr FreeArt kRibbon{560, 72, 46.25f, 6.25f, 513.75f, 51.75f, 9.75f};      // Ribbon, RibbonAd
 constexpr FreeArt kPanel{600, 150, 23.5f, 23.5f, 576.5f, 118.5f, 26.5f};        // PanelWide's dashes
+constexpr FreeArt kDialog{560, 440, 23.5f, 23.5f, 536.5f, 408.5f, 26.5f};       // Panel's dashes
+constexpr FreeArt kYes{300, 104, 6.5f, 6.5f, 293.5f, 88.5f, 28.2f};             // ButtonMedium's face
+constexpr FreeArt kNo{220, 92, 6.5f, 6.5f, 213.5f, 76.5f, 24.4f};               // ButtonSmall's face
 
 // The real cast, as the character list has it.
 std::vector<Character> RealCast() {
@@ -123,6 +128,38 @@ class Collection : public SettingScreen {
     expect(ui.CtrlBottom().TextRelease(), &ui.CtrlBottom().Owner(), kPanel);
     EXPECT_GE(checked, 5);
   }
+
+  // The unlock dialog of every ad-locked character: its question and its two buttons.
+  void ExpectEveryDialogTextInItsFrame() {
+    Manager().SettingUi()->CtrlMiddle().Scroller()->SetVerticalNormalizedPosition(0);  // the ad section in view
+    e.Step(2);
+    int opened = 0;
+    for (const auto& node : Manager().NodeOjisanList()) {
+      if (node->Owner().Parent() != Manager().SettingUi()->CtrlMiddle().CtrlReleaseAd().CtrlNodes()) continue;
+      TapNode(node->OjisanId());
+      ASSERT_TRUE(e.StepUntil([this] { return DialogShown(); }, 120)) << "no dialog for " << node->OjisanId();
+      UIDialogAds& dialog = *Manager().UiDialogAds();
+      const engine::Object& panel = *dialog.Text()->Owner().Parent();
+      EXPECT_EQ(Check(*dialog.Text(), panel, kDialog), "");
+      EXPECT_EQ(Check(*dialog.ButtonYes().text, dialog.ButtonYes().button->Owner(), kYes), "");
+      EXPECT_EQ(Check(*dialog.ButtonNo().text, dialog.ButtonNo().button->Owner(), kNo), "");
+      TapObject(dialog.ButtonNo().button->Owner());
+      ASSERT_TRUE(e.StepUntil([this] { return DialogClosed(); }, 120));
+      ++opened;
+    }
+    EXPECT_GE(opened, 1);
+  }
+  // Open, or closed, and done animating: input is back on.
+  bool DialogShown() { return DialogOpen() && InputOn(); }
+  bool DialogClosed() { return !DialogOpen() && InputOn(); }
+  bool DialogOpen() {
+    const engine::Object* dialog = e->FindByPath("Setting/UICanvas/UIDialogAds");
+    return dialog && dialog->ActiveSelf();
+  }
+  bool InputOn() {
+    const engine::Object* input = e->FindByPath("EventSystem");
+    return input && input->ActiveSelf();
+  }
 };
 
 struct Measuring {
@@ -163,6 +200,9 @@ TEST_P(SettingTextsFit, EveryNameAndTextKeepsAMarginInsideItsFrameInEveryLanguag
       Collection::Record().AngryCount = count;
       screen.Enter();
       ASSERT_NO_FATAL_FAILURE(screen.ExpectEveryTextInItsFrame());
+      if (count == 0) {
+        ASSERT_NO_FATAL_FAILURE(screen.ExpectEveryDialogTextInItsFrame());
+      }
     }
   }
 }
