@@ -354,6 +354,21 @@ bool SdlBackend::ReadPixels(std::vector<uint8_t>& rgba, std::string& error) {
   return true;
 }
 
+bool SdlBackend::ReadWindowPixels(std::vector<uint8_t>& rgba, std::string& error) const {
+  if (!offscreen_ || !surface_ || !drawn_) {
+    error = "no offscreen window drawn";
+    return false;
+  }
+  SDL_RenderFlush(renderer_.get());
+  rgba.resize(static_cast<size_t>(surface_->w) * static_cast<size_t>(surface_->h) * 4);
+  if (SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
+                        SDL_PIXELFORMAT_RGBA32, rgba.data(), surface_->w * 4) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
   if (offscreen_ && !Fitted() && surface_ && surface_->format->format == SDL_PIXELFORMAT_RGBA32 &&
       surface_->w == width_ && surface_->h == height_) {

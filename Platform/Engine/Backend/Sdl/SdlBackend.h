@@ -71,6 +71,8 @@ class SdlBackend : public Backend {
   PictureReducer GetPictureReducer() const override { return &SdlUiRenderer::ReducePicture; }
   std::unique_ptr<AudioOutput> OpenAudioOutput() override;
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
+  // Offscreen, the window as drawn (the screen fitted into it), as RGBA rows from the top.
+  bool ReadWindowPixels(std::vector<uint8_t>& rgba, std::string& error) const;
   // Frames drawn so far: a frame after no change, once its pictures are settled, draws nothing.
   uint64_t FramesDrawn() const { return framesDrawn_; }
   // The game's screen in the last frame drawn, as RGBA rows from the top; empty when nothing

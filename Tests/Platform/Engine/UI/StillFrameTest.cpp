@@ -15,7 +15,7 @@
 #include "Tests/Platform/Engine/UI/UiTestScene.h"
 #include "Tests/Support/TestEngine.h"
 
-namespace {
+namespace still_frame_test {
 
 using engine::Object;
 using testing_support::TestEngine;
@@ -124,4 +124,4 @@ TEST(StillFrameDeathTest, AChangeMadeWithoutMarkingItStopsADebugBuild) {
 }
 #endif
 
-}  // namespace
+}  // namespace still_frame_test

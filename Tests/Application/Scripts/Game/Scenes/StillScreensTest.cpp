@@ -8,7 +8,7 @@
 #include "Platform/Engine/UI/UiSystem.h"
 #include "Tests/Support/TestEngine.h"
 
-namespace {
+namespace still_screens_test {
 
 using testing_support::TestEngine;
 
@@ -46,4 +46,4 @@ TEST(StillScreens, TheCollectionLaysOutNothingOnceItStandsAndATapMovesItAgain) {
   EXPECT_TRUE(SettlesStill(e, 600, 300));
 }
 
-}  // namespace
+}  // namespace still_screens_test

@@ -236,6 +236,38 @@ TEST(SdlBackend, AWideWindowKeepsThePhoneScreenAndMapsTheMouseThroughItsFit) {
   EXPECT_EQ(clicks, 2);
 }
 
+// A window of another shape shows the screen scaled into its middle, drawn there by the
+// renderer's scale, with black bars beside it: the same picture as the screenshot, smaller.
+TEST(SdlBackend, AWideWindowShowsTheScreenScaledBetweenBlackBars) {
+  SdlBackend::Options options;
+  options.windowWidth = 1200;
+  options.windowHeight = 700;
+  SdlScene s(options);
+  ASSERT_TRUE(s.e->LoadScene("UiShot"));
+  s.e->Step();
+  const PngFile::Image shot = s.Shot("fitted-screen");
+  std::vector<uint8_t> window;
+  std::string error;
+  ASSERT_TRUE(s.sdl->ReadWindowPixels(window, error)) << error;
+  auto at = [&](int x, int y) {
+    const uint8_t* p = &window[(static_cast<size_t>(y) * 1200 + static_cast<size_t>(x)) * 4];
+    return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+  };
+  const engine::Letterbox::Area view = s.sdl->Fit().Viewport();
+  ASSERT_LT(view.width, 1200);
+  for (int y : {5, 350, 695}) {
+    EXPECT_EQ(at(view.x / 2, y), 0u) << "the left bar";
+    EXPECT_EQ(at(view.x + view.width + view.x / 2, y), 0u) << "the right bar";
+  }
+  // The button's and the background's pixels, where the fit puts them.
+  const Rect button = s.PixelRect(s.Find("Canvas/Button"));
+  const float scale = s.sdl->Fit().Scale();
+  const int bx = static_cast<int>(button.x + button.width / 2), by = static_cast<int>(button.y + 4);
+  EXPECT_EQ(at(view.x + static_cast<int>(static_cast<float>(bx) * scale), view.y + static_cast<int>(static_cast<float>(by) * scale)),
+            PixelAt(shot, bx, by));
+  EXPECT_EQ(at(view.x + 4, view.y + 4), kBackground);
+}
+
 TEST(SdlBackend, TheWheelScrollsTheViewUnderTheMouse) {
   SdlBackend::Options options;
   options.windowWidth = 400;
