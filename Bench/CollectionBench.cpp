@@ -7,8 +7,9 @@
 //
 // Drawn offscreen at 640x1136: the first and a later open (wall time from the tap to the shown
 // screen), the longest frame of each, a still frame, the RSS on the collection and back on
-// the title; then headless, a still collection frame. Goals at 100x: later open under 100 ms,
-// longest frame under 16.7 ms, RSS under 150 MiB, a still headless frame under 0.5 ms.
+// the title; then headless, a still collection frame and one that moves the selection marker.
+// Goals at 100x: later open under 100 ms, longest frame under 16.7 ms, RSS under 150 MiB, a
+// still headless frame under 0.5 ms.
 // TW_BENCH_FRAMES=1 prints every frame's wall time of the opens and the returns.
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,7 @@
 
 #include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/Scenes/Setting/AppSceneSetting.h"
+#include "Application/Scripts/Game/Scenes/Setting/SettingManager.h"
 #include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
 #include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
@@ -170,6 +172,21 @@ double StillFrameMs(engine::Engine& e, int frames) {
   return MsSince(start) / frames;
 }
 
+// Mean wall time of frames that each move the selection marker to another card: the list lays
+// out again only the path to the two cards that changed.
+double OneCardChangedFrameMs(engine::Engine& e, int frames) {
+  auto* setting = AppSceneSetting::Instance();
+  auto* manager = setting ? setting->Manager() : nullptr;
+  if (!manager || manager->NodeOjisanList().size() < 2) throw std::runtime_error("no collection to change");
+  const auto& nodes = manager->NodeOjisanList();
+  const auto start = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    manager->ChangeSelected(nodes[static_cast<size_t>(i) % nodes.size()]->OjisanId());
+    e.Step();
+  }
+  return MsSince(start) / frames;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -218,6 +235,7 @@ int main(int argc, char** argv) {
       Tap(*e, kCollectionButton);
       StepUntil(*e, CollectionShown);
       out["still_frame_headless_ms"] = StillFrameMs(*e, 300);
+      out["one_card_changed_headless_ms"] = OneCardChangedFrameMs(*e, 300);
     }
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "collection_bench: %s\n", ex.what());

@@ -70,6 +70,7 @@ def collection_rows(binary):
                ("  longest frame of the first open", "first_longest_frame_ms", "ms", None),
                ("  still frame, drawn", "still_frame_drawn_ms", "ms", None),
                ("  still frame, headless", "still_frame_headless_ms", "ms", 0.5),
+               ("  frame moving the selection, headless", "one_card_changed_headless_ms", "ms", None),
                ("  RSS on the collection", "rss_collection_MiB", "MiB", 150),
                ("  RSS back on the title", "rss_title_after_MiB", "MiB", None))
     row("collection: characters at 1x / 10x / 100x", runs[100]["characters"], "",
