@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -141,6 +144,29 @@ TEST_F(AdsBaseTest, AnUnreadableSettingLeavesTheBuiltInTableAndSaysSo) {
   EXPECT_EQ(table.Banner().android, AdsUnitIds().Banner().android);
   EXPECT_EQ(log.Count(missing), 1) << "the file is named in the warning";
   EXPECT_EQ(AdsUnitIds::Configured(nullptr).Rewarded().android, AdsUnitIds().Rewarded().android);
+}
+
+// Nothing at the path throws out of the start-up or waits: a pipe, a folder, a file whose
+// read fails (a read of /proc/self/mem at its start fails with EIO) or one far too large.
+TEST_F(AdsBaseTest, WhatCannotBeReadAsATableIsAWarningAndTheBuiltInTable) {
+  namespace fs = std::filesystem;
+  const fs::path pipe = e.DataDir() / "pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path folder = e.DataDir() / "folder.json";
+  fs::create_directory(folder);
+  const fs::path failing = e.DataDir() / "failing.json";
+  fs::create_symlink("/proc/self/mem", failing);
+  const fs::path large = e.DataDir() / "large.json";
+  std::ofstream(large) << "{\"banner\":{\"android\":\"" << std::string(AdsUnitIds::MaxFileSize, 'x') << "\"}}";
+  for (const fs::path& path : {pipe, folder, failing, large}) {
+    SCOPED_TRACE(path.filename().string());
+    engine::LogCapture log;
+    AdsUnitIds table;
+    ASSERT_NO_THROW(table = AdsUnitIds::Configured(path.c_str()));
+    EXPECT_EQ(table.Banner().android, AdsUnitIds().Banner().android);
+    EXPECT_EQ(log.Count("the built-in identifiers stay"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  }
 }
 
 }  // namespace
