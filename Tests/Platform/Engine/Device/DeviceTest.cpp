@@ -12,6 +12,7 @@
 
 #include "Platform/Engine/Device/Device.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Tests/Support/ScopedEnv.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {
@@ -213,21 +214,7 @@ TEST(LinkOpenerTest, OnlyPlainHttpAndHttpsLinksAreOpened) {
 
 namespace {
 
-// Sets or clears environment variables for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 // Without HOME the data goes to the shared temp folder, where another user could plant links.
 TEST(DeviceTest, TheDataFolderInTheTempFolderIsThisUsersAlone) {

@@ -16,27 +16,13 @@
 
 #include "Platform/Engine/Device/LinkOpener.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Tests/Support/ScopedEnv.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for one scope.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value, 1);
-  }
-  ~ScopedVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file);
@@ -74,9 +60,9 @@ fs::path WriteSlowOpener(const fs::path& dir) {
 
 TEST(SystemLinkOpenerTest, ReturnsWhileTheOpenerRunsAndHandsItNoneOfOurSecrets) {
   testing_support::TempDir dir;
-  ScopedVariable password("TALLYWICK_SAVE_PASSWORD", "hunter2-secret");
-  ScopedVariable units("TALLYWICK_AD_UNITS", "/secret/units.json");
-  ScopedVariable other("TALLYWICK_ANYTHING_NEW", "also-ours");
+  ScopedEnv password("TALLYWICK_SAVE_PASSWORD", "hunter2-secret");
+  ScopedEnv units("TALLYWICK_AD_UNITS", "/secret/units.json");
+  ScopedEnv other("TALLYWICK_ANYTHING_NEW", "also-ours");
   engine::SystemLinkOpener opener(WriteSlowOpener(dir.Path()).string());
 
   std::atomic<bool> returned{false};

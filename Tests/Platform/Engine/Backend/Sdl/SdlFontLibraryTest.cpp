@@ -9,30 +9,18 @@
 
 #include "Platform/Engine/Backend/Sdl/SdlTextMeasurer.h"
 #include "Platform/Engine/LogCapture.h"
+#include "Tests/Support/ScopedEnv.h"
 #include "Tests/Support/TempDir.h"
 
 namespace sdl_font_library_test {
+
+using testing_support::ScopedEnv;
 
 using engine::LogCapture;
 using engine::LogLevel;
 using engine::SdlFontLibrary;
 
 const std::filesystem::path kGothic = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // fontconfig reading a configuration of our own (FONTCONFIG_FILE) that knows only the fonts
 // in `fonts`; with no folder it knows none at all.

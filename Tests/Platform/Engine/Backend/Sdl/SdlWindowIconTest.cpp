@@ -24,9 +24,12 @@
 #endif
 
 #include "Platform/Engine/Content/PngFile.h"
+#include "Tests/Support/ScopedEnv.h"
 #include "Tests/Support/TestEngine.h"
 
 namespace sdl_window_icon_test {
+
+using testing_support::ScopedEnv;
 
 // An X server of our own (Xvfb) for a real window; not running where Xvfb is not installed.
 class VirtualDisplay {
@@ -66,21 +69,6 @@ class VirtualDisplay {
  private:
   pid_t pid_ = -1;
   std::string number_;
-};
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
 };
 
 // What X11's libraries allocate while a window opens and closes and keep to the end; SDL loads
