@@ -164,12 +164,13 @@ double Brightness(const engine::PngFile::Image& image, int cx, int cy) {
 constexpr int kFixedCardX = 90, kMixedCardX = 366, kCardY = 548;
 
 // Plays a script in the Tests/App/Scripts folder offscreen in one language, asserts it ran clean
-// and reads the named screenshots it took.
+// and reads the named screenshots it took. The seed is fixed: the game's draws (one grid in 400
+// is all obasan, one finish in 20 an obasan) would otherwise change what the shots show.
 void PlayScript(const std::string& name, const char* lang, std::initializer_list<const char*> shots,
                 std::map<std::string, engine::PngFile::Image>& shot) {
   const std::string script = std::string(TW_SOURCE_DIR) + "/Tests/App/Scripts/" + name;
   testing_support::TempDir runShots, runData;
-  const ProcessResult run = RunWithoutDisplay({"--offscreen", "--lang", lang, "--script", script, "--shots",
+  const ProcessResult run = RunWithoutDisplay({"--offscreen", "--seed", "7", "--lang", lang, "--script", script, "--shots",
                                                runShots.Path().string(), "--data-dir", runData.Path().string()});
   ASSERT_EQ(run.status, 0) << run.output;
   ASSERT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
