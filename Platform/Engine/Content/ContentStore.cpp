@@ -110,7 +110,8 @@ std::shared_ptr<Sprite> ContentStore::Reduce(Sprite::Reducer reducer, std::share
     return picture;
   }
   auto reduced = (reducer ? reducer : &Sprite::ReduceByArea)(*picture, width, height);
-  return reduced ? reduced : picture;
+  // A list's faces stay for the run: their clear margins are not worth keeping.
+  return reduced ? Sprite::WithoutClearMargins(reduced) : picture;
 }
 
 std::shared_ptr<Sprite> ContentStore::LoadShown(std::string_view path, int width, int height) {

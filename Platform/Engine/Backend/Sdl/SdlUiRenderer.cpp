@@ -250,13 +250,14 @@ const SdlUiRenderer::SpriteTexture* SdlUiRenderer::TextureOf(const std::shared_p
   }
   SdlTexturePtr texture(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite->Width(), sprite->Height()));
-  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, sprite->Pixels().data(), sprite->Width() * 4) != 0) {
+  std::vector<uint8_t> scratch;
+  const auto& pixels = sprite->WholePixels(scratch);
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), sprite->Width() * 4) != 0) {
     Log::Error("sprite " + sprite->Path() + " cannot be made a texture: " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   bool opaque = true;
-  const auto& pixels = sprite->Pixels();
   for (size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
   auto& entry = sprites_[sprite.get()];
   entry = {sprite, std::move(texture), opaque, frame_};
@@ -321,7 +322,8 @@ SdlTurnedBlit::Source SdlUiRenderer::TurnedSource(const std::shared_ptr<Sprite>&
     const size_t stride = SdlTurnedBlit::Source::Stride(width);
     ScaledPixels entry{sprite, std::vector<uint8_t>(SdlTurnedBlit::Source::Bytes(width, height)), 0};
     uint8_t* inside = entry.rgba.data() + SdlTurnedBlit::Source::Inside(width);
-    const auto& pixels = sprite->Pixels();
+    std::vector<uint8_t> scratch;
+    const auto& pixels = sprite->WholePixels(scratch);
     if (width == sprite->Width() && height == sprite->Height()) {
       for (int y = 0; y < height; ++y) {
         std::memcpy(inside + static_cast<size_t>(y) * stride,
@@ -344,7 +346,8 @@ SdlTurnedBlit::Source SdlUiRenderer::TurnedSource(const std::shared_ptr<Sprite>&
 
 std::shared_ptr<Sprite> SdlUiRenderer::ReducePicture(const Sprite& from, int width, int height) {
   // The same surfaces and stretch as a shown copy's, so that the pixels are the same.
-  SdlSurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(from.Pixels().data()), from.Width(),
+  std::vector<uint8_t> scratch;
+  SdlSurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(from.WholePixels(scratch).data()), from.Width(),
                                                           from.Height(), 32, from.Width() * 4, SDL_PIXELFORMAT_RGBA32));
   SdlSurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (!source || !to || SDL_SoftStretchLinear(source.get(), nullptr, to.get(), nullptr) != 0) return nullptr;
@@ -376,7 +379,8 @@ SDL_Texture* SdlUiRenderer::ShownTexture(const std::shared_ptr<Sprite>& sprite, 
       settled_ = false;
       return original;
     }
-    SdlSurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite->Pixels().data()),
+    std::vector<uint8_t> scratch;
+    SdlSurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite->WholePixels(scratch).data()),
                                                           sprite->Width(), sprite->Height(), 32, sprite->Width() * 4,
                                                           SDL_PIXELFORMAT_RGBA32));
     SdlSurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
