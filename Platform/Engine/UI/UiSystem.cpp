@@ -63,6 +63,8 @@ uint64_t UiSystem::MeasurerGeneration() {
   return measurerGeneration_;
 }
 
+#ifndef NDEBUG
+// Debug builds check that a still frame would be laid out the same again.
 namespace {
 
 template <class T>
@@ -105,6 +107,7 @@ std::vector<std::string> LooksOf(const UiFrame& frame) {
 }
 
 }  // namespace
+#endif
 
 const UiFrame& UiSystem::LayOut() {
   const Device& device = engine_.GetDevice();
