@@ -23,13 +23,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/Scenes/Setting/AppSceneSetting.h"
 #include "Application/Scripts/Game/Scenes/Setting/SettingManager.h"
 #include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
-#include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
-#include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+#include "Bench/BenchGame.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Objects/Object.h"
@@ -38,9 +36,19 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench_game::Changing;
+using bench_game::StatusMiB;
+using bench_game::Tap;
 using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// The game drawn or headless on the generated catalogue, booted.
+std::unique_ptr<engine::Engine> MakeEngine(const fs::path& content, const fs::path& data, bool drawn) {
+  auto e = bench_game::GameEngine({.content = content, .data = data, .drawn = drawn});
+  if (!e->LoadScene("Boot")) throw std::runtime_error("no Boot scene");
+  return e;
+}
 
 // A hard link where the file system allows one, else a copy.
 void Link(const fs::path& from, const fs::path& to) {
@@ -96,39 +104,6 @@ size_t MakeCatalogue(const fs::path& real, const fs::path& root, int scale) {
   return characters.size();
 }
 
-double StatusMiB(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
-  }
-  return 0;
-}
-
-std::unique_ptr<engine::Engine> MakeEngine(const fs::path& content, const fs::path& data, bool drawn) {
-  engine::EngineSettings settings;
-  settings.contentRoot = content;
-  settings.device.dataDir = data;
-  settings.device.seed = 1;
-  settings.device.language = engine::SystemLanguage::Japanese;
-  settings.device.backgroundWrites = true;  // as the game saves
-  if (drawn) {
-    engine::SdlBackend::Options options;
-    options.offscreen = true;
-    std::string error;
-    auto backend = engine::SdlBackend::Create(options, error);
-    if (!backend) throw std::runtime_error(error);
-    settings.backend = std::move(backend);
-  } else {
-    settings.backend = std::make_unique<engine::HeadlessBackend>();
-  }
-  auto e = std::make_unique<engine::Engine>(std::move(settings));
-  RegisterGameComponents(e->Components());
-  if (!e->LoadScene("Boot")) throw std::runtime_error("no Boot scene");
-  return e;
-}
-
-bool Changing() { return AppSceneManager::Instance() && AppSceneManager::Instance()->IsChanging(); }
 bool TitleShown() { return AppSceneTitle::Instance() && !Changing(); }
 bool CollectionShown() { return AppSceneSetting::Instance() && !Changing(); }
 
@@ -152,13 +127,6 @@ Change StepUntil(engine::Engine& e, Pred shown) {
   }
   change.openMs = MsSince(start);
   return change;
-}
-
-void Tap(engine::Engine& e, std::string_view path) {
-  engine::Object* target = e.FindByPath(path);
-  engine::Vec2 at;
-  if (!target || !e.UI().ScreenPointOf(*target, at)) throw std::runtime_error("nothing to tap at " + std::string(path));
-  e.UI().Pointer().Tap(at);
 }
 
 constexpr std::string_view kCollectionButton = "Title/UICanvas/TitleUi/Buttons/Setting";

@@ -14,20 +14,22 @@
 #include <string>
 #include <stdexcept>
 
-#include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/Scenes/HowToPlay/AppSceneHowToPlay.h"
 #include "Application/Scripts/Game/Scenes/InGame/AppSceneInGame.h"
 #include "Application/Scripts/Game/Scenes/InGame/InGameManager.h"
 #include "Application/Scripts/Game/Scenes/Setting/AppSceneSetting.h"
 #include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
-#include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+#include "Bench/BenchGame.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/UI/UiSystem.h"
 
 namespace {
 
+using bench_game::Changing;
+using bench_game::StatusMiB;
+using bench_game::Tap;
 using Clock = std::chrono::steady_clock;
 
 const std::filesystem::path& DataDir() {
@@ -35,25 +37,8 @@ const std::filesystem::path& DataDir() {
   return dir;
 }
 
-std::unique_ptr<engine::Engine> MakeEngine() {
-  engine::SdlBackend::Options options;
-  options.offscreen = true;
-  std::string error;
-  auto backend = engine::SdlBackend::Create(options, error);
-  if (!backend) throw std::runtime_error(error);
-  engine::EngineSettings settings;
-  settings.contentRoot = std::filesystem::path(TW_SOURCE_DIR) / "Content";
-  settings.device.dataDir = DataDir();
-  settings.device.seed = 1;
-  settings.device.language = engine::SystemLanguage::Japanese;
-  settings.device.backgroundWrites = true;  // as the game saves
-  settings.backend = std::move(backend);
-  auto e = std::make_unique<engine::Engine>(std::move(settings));
-  RegisterGameComponents(e->Components());
-  return e;
-}
+std::unique_ptr<engine::Engine> MakeEngine() { return bench_game::GameEngine({.data = DataDir()}); }
 
-bool Changing() { return AppSceneManager::Instance() && AppSceneManager::Instance()->IsChanging(); }
 
 // Steps until `shown` holds and no change runs; the frames taken and the longest one's wall time.
 template <class Pred>
@@ -69,13 +54,6 @@ int StepUntil(engine::Engine& e, Pred shown, double* longestMs = nullptr) {
   }
   if (frames == 2000) throw std::runtime_error("the screen never came");
   return frames;
-}
-
-void Tap(engine::Engine& e, std::string_view path) {
-  engine::Object* target = e.FindByPath(path);
-  engine::Vec2 at;
-  if (!target || !e.UI().ScreenPointOf(*target, at)) throw std::runtime_error("nothing to tap at " + std::string(path));
-  e.UI().Pointer().Tap(at);
 }
 
 bool TitleShown() { return AppSceneTitle::Instance() != nullptr; }
@@ -191,16 +169,6 @@ void BM_StartToTitleShownOffscreen(benchmark::State& state) {
   engine::Log::SetSink(std::move(quiet));
 }
 BENCHMARK(BM_StartToTitleShownOffscreen)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
-double StatusMiB(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
-  }
-  return 0;
-}
 
 void BM_MemoryOverScreenChangesOffscreen(benchmark::State& state) {
   auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});

@@ -6,12 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "Application/Scripts/Game/GameComponents.h"
 #include "Application/Scripts/Game/Scenes/InGame/AppSceneInGame.h"
 #include "Application/Scripts/Game/Scenes/Title/AppSceneTitle.h"
 #include "Application/Scripts/System/App/AppSceneManager.h"
-#include "Platform/Engine/Backend/Headless/HeadlessBackend.h"
-#include "Platform/Engine/Backend/Sdl/SdlBackend.h"
+#include "Bench/BenchGame.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/UI/UiSystem.h"
@@ -34,23 +32,7 @@ void StepUntil(engine::Engine& e, Pred pred) {
 // The game booted, taken to a 6x6 fixed-cast game by the title's buttons, its cover gone.
 std::unique_ptr<engine::Engine> SixBySix(bool drawn) {
   std::filesystem::remove_all(DataDir());
-  engine::EngineSettings settings;
-  settings.contentRoot = std::filesystem::path(TW_SOURCE_DIR) / "Content";
-  settings.device.dataDir = DataDir();
-  settings.device.seed = 7;
-  settings.device.language = engine::SystemLanguage::Japanese;
-  if (drawn) {
-    engine::SdlBackend::Options options;
-    options.offscreen = true;
-    std::string error;
-    auto backend = engine::SdlBackend::Create(options, error);
-    if (!backend) throw std::runtime_error(error);
-    settings.backend = std::move(backend);
-  } else {
-    settings.backend = std::make_unique<engine::HeadlessBackend>();
-  }
-  auto e = std::make_unique<engine::Engine>(std::move(settings));
-  RegisterGameComponents(e->Components());
+  auto e = bench_game::GameEngine({.data = DataDir(), .seed = 7, .drawn = drawn, .backgroundWrites = false});
   if (!e->LoadScene("Boot")) throw std::runtime_error("no Boot scene");
   StepUntil(*e, [] { return AppSceneTitle::Instance() && !AppSceneManager::Instance()->IsChanging(); });
   auto& title = *AppSceneTitle::Instance()->Manager()->TitleUi();
