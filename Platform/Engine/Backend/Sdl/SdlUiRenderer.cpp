@@ -25,6 +25,9 @@ constexpr uint64_t kKeepSpriteFrames = 600;
 constexpr float kTextSnapShare = 0.03f;
 // Frames a picture must be shown at one size before a copy at that size is made.
 constexpr uint64_t kSteadyFrames = 2;
+// A picture that changes size (a burst zooming in) gets a scaled copy a frame; past this many
+// bytes of them the least recently drawn go, never one drawn in this frame.
+constexpr size_t kScaledBudgetBytes = size_t{16} << 20;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -338,7 +341,9 @@ SdlTurnedBlit::Source SdlUiRenderer::TurnedSource(const std::shared_ptr<Sprite>&
       if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
     }
     entry.visible = SdlTurnedBlit::Source::Visible(entry.rgba.data(), width, height);
+    entry.used = frame_;
     it = scaled_.insert_or_assign(key, std::move(entry)).first;
+    TrimScaled();
   }
   it->second.used = frame_;
   return {it->second.rgba.data(), width, height, true, it->second.visible};
@@ -443,6 +448,20 @@ SDL_Texture* SdlUiRenderer::TurnedTexture(const std::shared_ptr<Sprite>& sprite,
   if (!copy.texture) return nullptr;
   SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
   return copy.texture.get();
+}
+
+void SdlUiRenderer::TrimScaled() {
+  size_t bytes = 0;
+  for (const auto& entry : scaled_) bytes += entry.second.rgba.size();
+  while (bytes > kScaledBudgetBytes) {
+    auto oldest = scaled_.end();
+    for (auto i = scaled_.begin(); i != scaled_.end(); ++i) {
+      if (i->second.used < frame_ && (oldest == scaled_.end() || i->second.used < oldest->second.used)) oldest = i;
+    }
+    if (oldest == scaled_.end()) return;
+    bytes -= oldest->second.rgba.size();
+    scaled_.erase(oldest);
+  }
 }
 
 void SdlUiRenderer::Evict() {

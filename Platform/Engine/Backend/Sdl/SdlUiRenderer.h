@@ -131,6 +131,8 @@ class SdlUiRenderer {
   const LineTexture* TextureOf(std::string_view fontName, int px, TTF_Font* font, const std::string& key,
                                std::string_view line);
   bool Clip(const UiFrame::Item& item);
+  // Drops the least recently drawn scaled copies while they hold more than their budget.
+  void TrimScaled();
   void Evict();
 
   SDL_Renderer* renderer_;
