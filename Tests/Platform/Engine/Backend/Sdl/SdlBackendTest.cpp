@@ -19,6 +19,7 @@
 #include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiSystem.h"
+#include "Tests/Platform/Engine/Backend/Sdl/SdlTestEngine.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
@@ -30,21 +31,9 @@ using engine::Rect;
 using engine::SdlBackend;
 
 // An engine drawing offscreen through SDL, on the test scene's content.
-class SdlScene {
+class SdlScene : public testing_support::SdlTestEngine {
  public:
-  explicit SdlScene(SdlBackend::Options options = {}) {
-    options.offscreen = true;
-    std::string error;
-    auto backend = SdlBackend::Create(options, error);
-    if (!backend) throw std::runtime_error(error);
-    sdl = backend.get();
-    engine::EngineSettings settings;
-    settings.contentRoot = testing_support::RepoPath("Tests/Platform/Engine/Backend/Sdl/Content");
-    settings.device.dataDir = data.Path();
-    settings.device.seed = 1;
-    settings.backend = std::move(backend);
-    e = std::make_unique<engine::Engine>(std::move(settings));
-  }
+  explicit SdlScene(SdlBackend::Options options = {}) : SdlTestEngine(options) {}
 
   // Whole frames at the backend's frame time.
   void Step(int frames) {
@@ -80,10 +69,7 @@ class SdlScene {
     return {r.x, static_cast<float>(sdl->Height()) - r.YMax(), r.width, r.height};
   }
 
-  testing_support::TempDir data;
   testing_support::TempDir shots;
-  SdlBackend* sdl = nullptr;
-  std::unique_ptr<engine::Engine> e;
 };
 
 // Pixels inside the rect that differ clearly from its most common colour's neighbourhood:

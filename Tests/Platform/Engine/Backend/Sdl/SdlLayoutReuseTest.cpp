@@ -18,6 +18,7 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiSystem.h"
 #include "Platform/Engine/UI/VerticalLayoutGroup.h"
+#include "Tests/Platform/Engine/Backend/Sdl/SdlTestEngine.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
@@ -31,21 +32,9 @@ constexpr uint32_t kRowColours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF
 
 // A canvas with a 300 x 200 scroll view over six 100-high rows stacked by a vertical group,
 // and a label on a bar of its own below it.
-class ListScene {
+class ListScene : public testing_support::SdlTestEngine {
  public:
   ListScene() {
-    engine::SdlBackend::Options options;
-    options.offscreen = true;
-    std::string error;
-    auto backend = engine::SdlBackend::Create(options, error);
-    if (!backend) throw std::runtime_error(error);
-    sdl = backend.get();
-    engine::EngineSettings settings;
-    settings.contentRoot = testing_support::RepoPath("Tests/Platform/Engine/Backend/Sdl/Content");
-    settings.device.dataDir = data.Path();
-    settings.backend = std::move(backend);
-    e = std::make_unique<engine::Engine>(std::move(settings));
-
     Object* canvas = e->CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
     Object* background = e->CreateObject("Background", canvas);
@@ -142,9 +131,6 @@ class ListScene {
     return ink;
   }
 
-  testing_support::TempDir data;
-  engine::SdlBackend* sdl = nullptr;
-  std::unique_ptr<engine::Engine> e;
   Object* view = nullptr;
   Object* content = nullptr;
   engine::ScrollRect* scroll = nullptr;

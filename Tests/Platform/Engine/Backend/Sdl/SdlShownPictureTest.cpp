@@ -17,6 +17,7 @@
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectMask.h"
+#include "Tests/Platform/Engine/Backend/Sdl/SdlTestEngine.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
@@ -42,18 +43,10 @@ std::vector<uint8_t> Block(const std::vector<uint8_t>& rgba, int screenWidth, in
 }
 
 TEST(SdlShownPicture, AReducedCopyDrawsAsTheWholePictureAtItsSizePlainAndTinted) {
-  engine::SdlBackend::Options options;
-  options.offscreen = true;
+  testing_support::SdlTestEngine sdlEngine;
+  engine::SdlBackend* sdl = sdlEngine.sdl;
+  engine::Engine& e = *sdlEngine.e;
   std::string error;
-  auto backend = engine::SdlBackend::Create(options, error);
-  ASSERT_TRUE(backend) << error;
-  engine::SdlBackend* sdl = backend.get();
-  testing_support::TempDir data;
-  engine::EngineSettings settings;
-  settings.contentRoot = testing_support::RepoPath("Tests/Platform/Engine/Backend/Sdl/Content");
-  settings.device.dataDir = data.Path();
-  settings.backend = std::move(backend);
-  engine::Engine e(std::move(settings));
 
   auto whole = e.Content().Load<engine::Sprite>("Sprite/Face");
   auto reduced = e.Content().LoadShown("Sprite/Face", kWidth, kHeight);
@@ -135,18 +128,10 @@ TEST(SdlShownPicture, APictureWithoutItsClearMarginsDrawsAsTheWholeOneTintedScal
   auto clear = engine::Sprite::FromPixels(2, 2, std::vector<uint8_t>(16, 0));
   EXPECT_EQ(engine::Sprite::WithoutClearMargins(clear), clear);
 
-  engine::SdlBackend::Options options;
-  options.offscreen = true;
+  testing_support::SdlTestEngine sdlEngine;
+  engine::SdlBackend* sdl = sdlEngine.sdl;
+  engine::Engine& e = *sdlEngine.e;
   std::string error;
-  auto backend = engine::SdlBackend::Create(options, error);
-  ASSERT_TRUE(backend) << error;
-  engine::SdlBackend* sdl = backend.get();
-  testing_support::TempDir data;
-  engine::EngineSettings settings;
-  settings.contentRoot = testing_support::RepoPath("Tests/Platform/Engine/Backend/Sdl/Content");
-  settings.device.dataDir = data.Path();
-  settings.backend = std::move(backend);
-  engine::Engine e(std::move(settings));
 
   struct Case {
     const char* name;

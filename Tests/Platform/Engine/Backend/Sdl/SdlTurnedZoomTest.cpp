@@ -13,6 +13,7 @@
 #include "Platform/Engine/Objects/Object.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/Image.h"
+#include "Tests/Platform/Engine/Backend/Sdl/SdlTestEngine.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestEngine.h"
 
@@ -35,18 +36,10 @@ std::shared_ptr<engine::Sprite> LargePicture() {
 }
 
 TEST(SdlTurnedZoom, ASizeShownAgainAfterAZoomThroughManyDrawsAsItFirstDid) {
-  engine::SdlBackend::Options options;
-  options.offscreen = true;
+  testing_support::SdlTestEngine sdlEngine;
+  engine::SdlBackend* sdl = sdlEngine.sdl;
+  engine::Engine& e = *sdlEngine.e;
   std::string error;
-  auto backend = engine::SdlBackend::Create(options, error);
-  ASSERT_TRUE(backend) << error;
-  engine::SdlBackend* sdl = backend.get();
-  testing_support::TempDir data;
-  engine::EngineSettings settings;
-  settings.contentRoot = testing_support::RepoPath("Tests/Platform/Engine/Backend/Sdl/Content");
-  settings.device.dataDir = data.Path();
-  settings.backend = std::move(backend);
-  engine::Engine e(std::move(settings));
 
   engine::Object* canvas = e.CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
